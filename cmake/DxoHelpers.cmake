@@ -1,0 +1,44 @@
+# Adds every direct subfolder of DIR that has a CMakeLists.txt, and recurses one level for
+# grouping folders (libs/data/korbase), so a new module needs no edit of its parent.
+function(dxo_add_subdirectories dir)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir}
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    set(path ${dir}/${child})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${path})
+      if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${path}/CMakeLists.txt)
+        add_subdirectory(${path})
+      elseif(NOT child STREQUAL "tests")
+        dxo_add_subdirectories(${path})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# dxo_add_library(name SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# A shared library in the program folder; its folder is the public include root.
+function(dxo_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} SHARED ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# dxo_add_gtest(name SOURCES ... LIBS ...)
+# A GoogleTest program kept out of the program folder; each case becomes a CTest test.
+# Widget-free and widget tests alike run on the offscreen platform.
+function(dxo_add_gtest name)
+  if(NOT DXO_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} dxo_testsupport GTest::gtest GTest::gmock)
+  set_target_properties(${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    BUILD_RPATH "${DXO_PROGRAM_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DXO_SOURCE_DIR=${CMAKE_SOURCE_DIR};DXO_PROGRAM_DIR=${DXO_PROGRAM_DIR}")
+endfunction()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "MessageService.h"
+
+#include <QList>
+#include <QQueue>
+
+// For tests: records every box and answers from a script. Installs itself while it lives.
+// Without a scripted answer a box gets its default button's answer.
+class RecordingMessageService : public MessageService {
+public:
+    struct Box {
+        QString prompt;
+        int style;
+        QString title;
+    };
+
+    RecordingMessageService();
+    ~RecordingMessageService() override;
+
+    int show(const QString &prompt, int style, const QString &title, QWidget *owner) override;
+
+    void answerNext(int result) { m_answers.enqueue(result); }
+    const QList<Box> &boxes() const { return m_boxes; }
+    void clear() { m_boxes.clear(); }
+
+    static int defaultAnswer(int style);
+
+private:
+    QList<Box> m_boxes;
+    QQueue<int> m_answers;
+};

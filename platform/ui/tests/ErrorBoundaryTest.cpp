@@ -1,0 +1,37 @@
+#include "DxoError.h"
+#include "ErrorBoundary.h"
+#include "RecordingMessageService.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+TEST(ErrorBoundary, ShowsTheErrorAndKeepsGoing)
+{
+    RecordingMessageService recorder;
+    EXPECT_TRUE(ErrorBoundary::run([] {}));
+    EXPECT_FALSE(ErrorBoundary::run([] { throw Errors::typeMismatch(QStringLiteral("KORMONO")); }));
+    EXPECT_FALSE(ErrorBoundary::run(
+        [] { throw DxoError(ErrorNumber::TokenError, QStringLiteral("DXO"), QStringLiteral("Fatal")); }));
+    EXPECT_FALSE(ErrorBoundary::run([] { throw std::runtime_error("plain"); }));
+    ASSERT_EQ(recorder.boxes().size(), 3);
+    EXPECT_EQ(recorder.boxes()[0].prompt, QStringLiteral("Run-time error '13':\r\n\r\nType mismatch"));
+    EXPECT_EQ(recorder.boxes()[0].title, QStringLiteral("DXO"));
+    EXPECT_EQ(recorder.boxes()[1].prompt, QStringLiteral("Run-time error '-2147220504 (800403e8)':\r\n\r\nFatal"));
+    EXPECT_TRUE(recorder.boxes()[2].prompt.endsWith(QStringLiteral("plain")));
+}
+
+TEST(ErrorBoundary, GuardedSlotErrorsNeverReachTheEventLoop)
+{
+    RecordingMessageService recorder;
+    QPushButton button;
+    int calls = 0;
+    connectGuarded(&button, &QPushButton::clicked, &button, [&](bool) {
+        ++calls;
+        throw Errors::overflow(QStringLiteral("DXO"));
+    });
+    button.click();
+    button.click();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(recorder.boxes().size(), 2);
+}
