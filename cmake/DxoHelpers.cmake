@@ -42,3 +42,19 @@ function(dxo_add_gtest name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DXO_SOURCE_DIR=${CMAKE_SOURCE_DIR};DXO_PROGRAM_DIR=${DXO_PROGRAM_DIR}")
 endfunction()
+
+# dxo_add_module(name [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [TEST_LIBS ...])
+# A shared library of every .cpp in the calling folder, and a test program of every .cpp
+# in its tests/ folder (when there is one). New files need no edit here.
+function(dxo_add_module name)
+  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS;TEST_LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  dxo_add_library(${name} SOURCES ${sources} ${headers}
+    PUBLIC_LIBS ${ARG_PUBLIC_LIBS} PRIVATE_LIBS ${ARG_PRIVATE_LIBS})
+  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(test_sources)
+    file(GLOB test_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+    dxo_add_gtest(${name}_tests SOURCES ${test_sources} ${test_headers} LIBS ${name} ${ARG_TEST_LIBS})
+  endif()
+endfunction()
