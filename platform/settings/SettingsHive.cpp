@@ -1,0 +1,158 @@
+#include "SettingsHive.h"
+
+#include "DxoError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLockFile>
+#include <QSaveFile>
+
+namespace {
+const QString kKeys = QStringLiteral("keys");
+const QString kValues = QStringLiteral("values");
+const QString kSoftware = QStringLiteral("SOFTWARE");
+constexpr int kFormat = 1;
+constexpr int kLockWaitMs = 10000;
+
+// Walks down `keyPath`; returns false when a level is missing.
+bool descend(const QJsonObject &root, const QStringList &keyPath, QJsonObject *found)
+{
+    QJsonObject node = root;
+    for (const QString &level : keyPath) {
+        const QJsonObject children = node.value(kKeys).toObject();
+        const std::optional<QString> stored = SettingsHive::storedName(children, level);
+        if (!stored)
+            return false;
+        node = children.value(*stored).toObject();
+    }
+    *found = node;
+    return true;
+}
+
+bool changeAt(QJsonObject &node, const QStringList &keyPath, int depth,
+              const std::function<void(QJsonObject &)> &change)
+{
+    if (depth == keyPath.size()) {
+        change(node);
+        return true;
+    }
+    QJsonObject children = node.value(kKeys).toObject();
+    const std::optional<QString> stored = SettingsHive::storedName(children, keyPath.at(depth));
+    if (!stored)
+        return false;
+    QJsonObject child = children.value(*stored).toObject();
+    if (!changeAt(child, keyPath, depth + 1, change))
+        return false;
+    children.insert(*stored, child);
+    node.insert(kKeys, children);
+    return true;
+}
+}
+
+SettingsHive::SettingsHive(QString hiveName, QString filePath)
+    : m_name(std::move(hiveName)), m_filePath(std::move(filePath))
+{
+}
+
+std::optional<QString> SettingsHive::storedName(const QJsonObject &object, const QString &name)
+{
+    if (object.contains(name))
+        return name;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.key();
+    }
+    return std::nullopt;
+}
+
+QStringList SettingsHive::storedPath(const QStringList &keyPath) const
+{
+    QStringList stored;
+    QJsonObject node = load();
+    for (const QString &level : keyPath) {
+        const QJsonObject children = node.value(QStringLiteral("keys")).toObject();
+        const std::optional<QString> name = storedName(children, level);
+        if (!name)
+            fail(QStringLiteral("The settings key %1 does not exist.").arg(displayPath(keyPath)));
+        stored.append(*name);
+        node = children.value(*name).toObject();
+    }
+    return stored;
+}
+
+void SettingsHive::fail(const QString &description) const
+{
+    throw DxoError(ErrorNumber::SettingsError, QStringLiteral("RegistryComponent"), description);
+}
+
+QString SettingsHive::displayPath(const QStringList &keyPath) const
+{
+    return QStringLiteral("\\%1\\%2").arg(m_name, keyPath.join(QLatin1Char('\\')));
+}
+
+QJsonObject SettingsHive::load() const
+{
+    QJsonObject root;
+    QFile file(m_filePath);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("The settings file %1 cannot be read: %2").arg(m_filePath, file.errorString()));
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+        if (parseError.error != QJsonParseError::NoError || !document.isObject()
+            || document.object().value(QStringLiteral("format")).toInt() != kFormat
+            || !document.object().value(QStringLiteral("root")).isObject())
+            fail(QStringLiteral("The settings file %1 is damaged and was left as it is.").arg(m_filePath));
+        root = document.object().value(QStringLiteral("root")).toObject();
+    }
+    // Every hive has its SOFTWARE branch, written or not.
+    QJsonObject children = root.value(kKeys).toObject();
+    if (!storedName(children, kSoftware)) {
+        children.insert(kSoftware, QJsonObject());
+        root.insert(kKeys, children);
+    }
+    return root;
+}
+
+void SettingsHive::save(const QJsonObject &root) const
+{
+    QJsonObject document;
+    document.insert(QStringLiteral("format"), kFormat);
+    document.insert(QStringLiteral("root"), root);
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        fail(QStringLiteral("The settings file %1 cannot be written: %2").arg(m_filePath, file.errorString()));
+    file.write(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    if (!file.commit())
+        fail(QStringLiteral("The settings file %1 cannot be written: %2").arg(m_filePath, file.errorString()));
+}
+
+QJsonObject SettingsHive::readKey(const QStringList &keyPath) const
+{
+    QJsonObject node;
+    if (!descend(load(), keyPath, &node))
+        fail(QStringLiteral("The settings key %1 does not exist.").arg(displayPath(keyPath)));
+    return node;
+}
+
+bool SettingsHive::keyExists(const QStringList &keyPath) const
+{
+    QJsonObject node;
+    return descend(load(), keyPath, &node);
+}
+
+void SettingsHive::changeKey(const QStringList &keyPath, const std::function<void(QJsonObject &)> &change)
+{
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!QDir().mkpath(folder))
+        fail(QStringLiteral("The settings folder %1 cannot be created.").arg(folder));
+    QLockFile lock(m_filePath + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockWaitMs))
+        fail(QStringLiteral("The settings file %1 is locked by another program.").arg(m_filePath));
+    QJsonObject root = load(); // under the lock: the latest state, including other processes' changes
+    if (!changeAt(root, keyPath, 0, change))
+        fail(QStringLiteral("The settings key %1 does not exist.").arg(displayPath(keyPath)));
+    save(root);
+}
