@@ -89,7 +89,7 @@ QVariant RegistryValue::Value() const
     return dataOf(valueObject(*m_hive, m_keyPath, m_name));
 }
 
-void RegistryValue::setValue(const QVariant &value)
+void RegistryValue::setValue(const QVariant &value) const
 {
     valueObject(*m_hive, m_keyPath, m_name); // a value deleted meanwhile is an error, not recreated
     putValue(*m_hive, m_keyPath, m_name, value, std::nullopt);
@@ -113,12 +113,12 @@ RegistryValue ValueCollection::Item(const QString &name) const
     return RegistryValue(m_hive, m_keyPath, name);
 }
 
-void ValueCollection::Add(const QString &name, const QVariant &value, std::optional<int> type)
+void ValueCollection::Add(const QString &name, const QVariant &value, std::optional<int> type) const
 {
     putValue(*m_hive, m_keyPath, name, value, type.value_or(RegistryType::Text));
 }
 
-void ValueCollection::Remove(const QString &name)
+void ValueCollection::Remove(const QString &name) const
 {
     m_hive->changeKey(m_keyPath, [&](QJsonObject &node) {
         QJsonObject values = node.value(kValues).toObject();
@@ -158,7 +158,7 @@ RegistryKey KeyCollection::Item(const QString &name) const
     return RegistryKey(m_hive, m_hive->storedPath(path));
 }
 
-void KeyCollection::Add(const QString &name)
+void KeyCollection::Add(const QString &name) const
 {
     const QStringList levels = splitPath(name);
     if (levels.isEmpty())
@@ -205,7 +205,7 @@ QVariant RegistryKey::DefaultValue() const
     return dataOf(valueObject(*m_hive, m_keyPath, QString()));
 }
 
-void RegistryKey::setDefaultValue(const QVariant &value)
+void RegistryKey::setDefaultValue(const QVariant &value) const
 {
     putValue(*m_hive, m_keyPath, QString(), value, std::nullopt);
 }

@@ -20,7 +20,8 @@ class SettingsHive;
 //   see each other's writes and never lose them.
 // - A file that cannot be read or parsed is an error and is never overwritten.
 //
-// The objects below are light handles naming a key or value; they may be copied freely.
+// The objects below are light handles naming a key or value; they may be copied freely, and
+// changing the store through a const handle is fine: the handle itself never changes.
 
 namespace RegistryType {
 constexpr int Text = 1;   // REG_SZ
@@ -35,7 +36,7 @@ public:
     // The data: a QString for text values, a qint32 for number values.
     QVariant Value() const;
     // Writes the data with the value's existing type (a number value converts to 32-bit).
-    void setValue(const QVariant &value);
+    void setValue(const QVariant &value) const;
     int ValueType() const;
 
 private:
@@ -52,9 +53,9 @@ public:
     // Creates the value, or replaces it (data and type) when a value of that name exists.
     // Without a type the value is stored as text; a single-precision number is written in
     // its shortest form in the C locale ("2.6"). Type 4 stores a 32-bit number.
-    void Add(const QString &name, const QVariant &value, std::optional<int> type = std::nullopt);
+    void Add(const QString &name, const QVariant &value, std::optional<int> type = std::nullopt) const;
     // Deletes the value; an error when it does not exist.
-    void Remove(const QString &name);
+    void Remove(const QString &name) const;
     bool Contains(const QString &name) const;
     QStringList Names() const;
     int Count() const { return Names().size(); }
@@ -73,7 +74,7 @@ public:
     // The direct subkey; an error when it does not exist.
     RegistryKey Item(const QString &name) const;
     // Creates the subkey; "QEL\DXO" creates every level. Existing levels are kept.
-    void Add(const QString &name);
+    void Add(const QString &name) const;
     bool Contains(const QString &name) const;
     QStringList Names() const;
     int Count() const { return Names().size(); }
@@ -91,7 +92,7 @@ public:
     KeyCollection SubKeys() const;
     // The key's unnamed value; reading it when never written is an error like any missing value.
     QVariant DefaultValue() const;
-    void setDefaultValue(const QVariant &value);
+    void setDefaultValue(const QVariant &value) const;
     QString Path() const;
 
 private:

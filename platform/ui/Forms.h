@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <typeindex>
+
+// One application-wide instance per window class, created hidden on first use, as the
+// windows expect of each other: Forms::get<frmAbout>() loads it, Forms::unload<frmAbout>()
+// destroys it if it is loaded, and the next get() builds a fresh one.
+class Forms {
+public:
+    template <typename Window>
+    static Window *get()
+    {
+        if (QWidget *existing = find(typeid(Window)))
+            return static_cast<Window *>(existing);
+        auto *window = new Window();
+        remember(typeid(Window), window);
+        return window;
+    }
+
+    template <typename Window>
+    static bool isLoaded()
+    {
+        return find(typeid(Window)) != nullptr;
+    }
+
+    // Never creates a window only to destroy it.
+    template <typename Window>
+    static void unload()
+    {
+        destroy(typeid(Window));
+    }
+
+    // Destroys every loaded window (program end, test tear-down).
+    static void unloadAll();
+
+private:
+    static QWidget *find(std::type_index type);
+    static void remember(std::type_index type, QWidget *window);
+    static void destroy(std::type_index type);
+};
