@@ -1,0 +1,5 @@
+#include "AppGlobals.h"
+
+QString AppGlobals::DrugDBVersion;
+QString AppGlobals::DrugDBBuild;
+QString AppGlobals::DrugDBCopyright;

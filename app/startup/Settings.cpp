@@ -1,0 +1,42 @@
+#include "Settings.h"
+
+#include "RegistryComponent.h"
+
+namespace Settings {
+
+QString SettingsKeyPath()
+{
+    return QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE\\") + QStringLiteral("QEL\\DXO");
+}
+
+QString MachineSettingsKeyPath()
+{
+    return QStringLiteral("\\HKEY_LOCAL_MACHINE\\SOFTWARE\\") + QStringLiteral("QEL\\DXO");
+}
+
+RegistryKey OpenSettingsKey()
+{
+    return RegistryComponent::shared().KeyFromPath(SettingsKeyPath());
+}
+
+bool ReadSettingFlag(const QString &name)
+{
+    return IsFlagOn(OpenSettingsKey().Values().Item(name).Value());
+}
+
+bool IsFlagOn(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString && value.toString() == QLatin1String("True");
+}
+
+void WriteSettingFlag(const QString &name, bool on)
+{
+    OpenSettingsKey().Values().Add(name, FlagText(on));
+}
+
+QString FlagText(bool on)
+{
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+}

@@ -1,0 +1,36 @@
+#include "frmReference.h"
+
+#include "ProgramFolder.h"
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+frmReference::frmReference(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmReference"));
+    setWindowTitle(QStringLiteral("Reference Data"));
+
+    m_view = new QTextBrowser(this);
+    m_view->setObjectName(QStringLiteral("wbReference"));
+    m_view->setOpenLinks(false);
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    resize(640, 560);
+}
+
+void frmReference::Navigate2(const QString &pageName)
+{
+    m_view->setSource(QUrl::fromLocalFile(ProgramFolder::filePath(pageName)));
+}
+
+void frmReference::showPage(const QString &pageName)
+{
+    Navigate2(pageName);
+    show();
+    raise();
+    activateWindow();
+}
