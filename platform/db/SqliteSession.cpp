@@ -1,0 +1,115 @@
+#include "SqliteSession.h"
+
+#include "DbErrors.h"
+#include "JetSqlDialect.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+DxoError engineError(sqlite3 *db)
+{
+    return DbErrors::fromEngineMessage(QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+struct StatementGuard {
+    sqlite3_stmt *stmt = nullptr;
+    ~StatementGuard() { sqlite3_finalize(stmt); }
+};
+
+QVariant columnValue(sqlite3_stmt *stmt, int column)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt, column));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
+                                          sqlite3_column_bytes(stmt, column)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
+                                   sqlite3_column_bytes(stmt, column)));
+    default:
+        return QVariant();
+    }
+}
+
+// True when only blanks and semicolons follow the first statement.
+bool onlySeparatorsLeft(const char *tail)
+{
+    for (; tail && *tail; ++tail) {
+        const char c = *tail;
+        if (c != ';' && c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return false;
+    }
+    return true;
+}
+}
+
+std::unique_ptr<SqliteSession> SqliteSession::open(const QString &path, ConnectMode mode)
+{
+    // SQLite would create a missing file; the databases are only ever opened, never made here.
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile())
+        throw DbErrors::fileNotFound(path);
+
+    const int flags = (mode == ConnectMode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    sqlite3 *db = nullptr;
+    // An absolute path never reads as a "file:" URI.
+    const int rc = sqlite3_open_v2(QFile::encodeName(file.absoluteFilePath()).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const DxoError error = db ? engineError(db) : DbErrors::fileNotFound(path);
+        sqlite3_close(db);
+        throw error;
+    }
+    std::unique_ptr<SqliteSession> session(new SqliteSession(db));
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    session->run(QStringLiteral("PRAGMA schema_version"));
+    if (mode == ConnectMode::ReadWrite) {
+        // Rollback journal, never WAL: the client database may sit on a network drive.
+        session->run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    }
+    return session;
+}
+
+SqliteSession::~SqliteSession()
+{
+    sqlite3_close_v2(m_db);
+}
+
+StatementResult SqliteSession::run(const QString &sql)
+{
+    const QByteArray text = JetSqlDialect::toSqlite(sql).toUtf8();
+    StatementGuard guard;
+    const char *tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &guard.stmt, &tail) != SQLITE_OK)
+        throw engineError(m_db);
+    if (!guard.stmt)
+        throw DbErrors::commandTextNotSet();
+    if (!onlySeparatorsLeft(tail))
+        throw DbErrors::trailingCharacters();
+
+    StatementResult result;
+    const int columns = sqlite3_column_count(guard.stmt);
+    for (int c = 0; c < columns; ++c)
+        result.columns.append(QString::fromUtf8(sqlite3_column_name(guard.stmt, c)));
+    for (;;) {
+        const int rc = sqlite3_step(guard.stmt);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            throw engineError(m_db);
+        QVariantList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row.append(columnValue(guard.stmt, c));
+        result.rows.append(std::move(row));
+    }
+    if (columns == 0 || sqlite3_stmt_readonly(guard.stmt) == 0)
+        result.recordsAffected = sqlite3_changes64(m_db);
+    result.lastInsertId = sqlite3_last_insert_rowid(m_db);
+    return result;
+}
