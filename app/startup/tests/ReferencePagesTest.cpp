@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextBrowser>
 
@@ -12,9 +13,18 @@
 
 namespace {
 
+QString pagePath(const QString &name)
+{
+    // The source tree from the environment when CTest hands it over, else from this file's place.
+    QString source = ScopedTestEnvironment::sourceDir();
+    if (source.isEmpty())
+        source = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../.."));
+    return QDir(source).filePath(QStringLiteral("resources/pages/") + name);
+}
+
 QString sourcePage(const QString &name)
 {
-    QFile file(QDir(ScopedTestEnvironment::sourceDir()).filePath(QStringLiteral("resources/pages/") + name));
+    QFile file(pagePath(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return QString::fromUtf8(file.readAll());
 }
@@ -69,8 +79,7 @@ TEST(ReferencePages, OneViewerShowsEachPageInTurn)
     ScopedTestEnvironment env;
     for (const QString &page : {frmReference::TemperatureChart, frmReference::WeightsAndMeasures,
                                 frmReference::CommonAbbreviations, frmReference::BodySurfaceAreaChart})
-        QFile::copy(QDir(ScopedTestEnvironment::sourceDir()).filePath(QStringLiteral("resources/pages/") + page),
-                    QDir(env.programDir()).filePath(page));
+        ASSERT_TRUE(QFile::copy(pagePath(page), QDir(env.programDir()).filePath(page)));
 
     frmReference viewer;
     viewer.showPage(frmReference::TemperatureChart);
