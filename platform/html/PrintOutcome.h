@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What became of a print. Only Printed means that pages went to the printer or the file;
+// a cancelled dialog or a failure never counts as printed.
+enum class PrintResult { Printed, Cancelled, Failed };
+
+struct PrintOutcome {
+    PrintResult result = PrintResult::Failed;
+    QString description; // why it failed; empty otherwise
+
+    bool printed() const { return result == PrintResult::Printed; }
+
+    static PrintOutcome done() { return {PrintResult::Printed, {}}; }
+    static PrintOutcome cancelled() { return {PrintResult::Cancelled, {}}; }
+    static PrintOutcome failed(const QString &why) { return {PrintResult::Failed, why}; }
+};

@@ -1,0 +1,69 @@
+#include "PrintPageRoutine.h"
+
+#include "DxoError.h"
+#include "HtmlDocument.h"
+#include "HtmlView.h"
+#include "MessageService.h"
+#include "PageSetup.h"
+#include "RegistryComponent.h"
+
+namespace {
+
+const QString SettingsKeyPath = QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE\\QEL\\DXO");
+
+// Page-setup writes are best effort: a missing key or value leaves the page setup as it is.
+void trySet(void (*setter)(const QString &), const QString &codes)
+{
+    try {
+        setter(codes);
+    } catch (const DxoError &) {
+    }
+}
+
+class FooterRestore {
+public:
+    ~FooterRestore() { trySet(&PageSetup::setFooter, PageSetup::DefaultFooter); }
+};
+
+}
+
+PrintSink::Dialog PrintPageRoutine::dialogFromSetting()
+{
+    try {
+        const QString value = RegistryComponent::shared()
+                                  .KeyFromPath(SettingsKeyPath)
+                                  .Values()
+                                  .Item(QStringLiteral("UseDefaultPrinter"))
+                                  .Value()
+                                  .toString();
+        return value == QLatin1String("True") ? PrintSink::Dialog::Skip : PrintSink::Dialog::Show;
+    } catch (const DxoError &) {
+        return PrintSink::Dialog::Skip;
+    }
+}
+
+PrintOutcome PrintPageRoutine::run(HtmlView &view, DialogChoice choice, const QString &messageTitle, QWidget *owner)
+{
+    trySet(&PageSetup::setHeader, PageSetup::PrintHeader);
+    trySet(&PageSetup::setFooter, PageSetup::PrintFooter);
+    const FooterRestore restore;
+
+    view.Document()->focus();
+    if (!(view.QueryStatusWB(HtmlView::CommandPrint) & HtmlView::StatusEnabled)) {
+        const QString disabled = QStringLiteral("The Print command is currently disabled.");
+        MsgBox(disabled, MsgStyle::OKOnly, messageTitle, owner);
+        return PrintOutcome::failed(disabled);
+    }
+
+    PrintSink::Dialog dialog = PrintSink::Dialog::Show;
+    if (choice == DialogChoice::FromSetting)
+        dialog = dialogFromSetting();
+    else if (choice == DialogChoice::Skip)
+        dialog = PrintSink::Dialog::Skip;
+    const int option = dialog == PrintSink::Dialog::Skip ? HtmlView::OptionDontPrompt : HtmlView::OptionPromptUser;
+
+    const PrintOutcome outcome = view.ExecWB(HtmlView::CommandPrint, option);
+    if (outcome.result == PrintResult::Failed)
+        MsgBox(QStringLiteral("Print command Error: ") + outcome.description, MsgStyle::OKOnly, messageTitle, owner);
+    return outcome;
+}
