@@ -74,10 +74,12 @@ frmAbout::frmAbout(QWidget *parent)
     auto *image = label(QStringLiteral("Image1"), QString(), this);
     image->setPixmap(emblem());
     image->setAlignment(Qt::AlignTop);
+    image->setMinimumSize(image->pixmap().size());
     m_version = label(QStringLiteral("lblVersion"), QStringLiteral("Version"), this);
     m_build = label(QStringLiteral("lblBuild"), QStringLiteral("DB:"), this);
     m_copyright = label(QStringLiteral("lblCopyright"), QStringLiteral("Copyright"), this);
     m_copyright->setWordWrap(true);
+    m_copyright->setMinimumWidth(380);
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
@@ -98,23 +100,28 @@ frmAbout::frmAbout(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_logo);
-    layout->addWidget(separator(QStringLiteral("Line1_0"), this));
+    m_logoLine = separator(QStringLiteral("Line1_0"), this);
+    layout->addWidget(m_logoLine);
     layout->addLayout(top);
     layout->addWidget(separator(QStringLiteral("Line1_1"), this));
     layout->addWidget(m_copyright);
     layout->addLayout(bottom);
-    resize(420, sizeHint().height());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmAbout::Load()
 {
     step([this] {
         QPixmap logo;
-        if (logo.load(ProgramFolder::filePath(QStringLiteral("logo.jpg"))))
+        m_logo->clear();
+        m_logo->hide();
+        m_logoLine->hide();
+        if (logo.load(ProgramFolder::filePath(QStringLiteral("logo.jpg")))) {
             m_logo->setPixmap(logo.width() > kLogoWidth ? logo.scaledToWidth(kLogoWidth, Qt::SmoothTransformation)
                                                         : logo);
-        else
-            m_logo->clear();
+            m_logo->show();
+            m_logoLine->show();
+        }
     });
     step([this] { m_version->setText(QStringLiteral("Version ") + AppGlobals::ProgramVersion); });
     step([this] { m_build->setText(QStringLiteral("DB: ") + AppGlobals::DrugDBBuild); });

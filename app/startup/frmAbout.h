@@ -19,6 +19,7 @@ protected:
 
 private:
     QLabel *m_logo;
+    QWidget *m_logoLine;
     QLabel *m_version;
     QLabel *m_build;
     QLabel *m_copyright;

@@ -60,6 +60,7 @@ frmAppSettings::frmAppSettings(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(printFrame);
     layout->addWidget(reminderFrame);
+    layout->addSpacing(4);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

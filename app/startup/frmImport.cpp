@@ -74,6 +74,7 @@ frmImport::frmImport(QWidget *parent)
     }
     m_folders->setRootIndex(m_folderModel->index(ImportFolder::driveOf(m_dirPath)));
     m_folders->setCurrentIndex(m_folderModel->index(m_dirPath));
+    m_folders->scrollTo(m_folders->currentIndex());
 
     connectGuarded(m_drives, &QComboBox::currentTextChanged, this, [this](const QString &) { Drive1_Change(); });
     connectGuarded(m_folders, &QTreeView::activated, this,

@@ -31,7 +31,8 @@ frmReferences::frmReferences(QWidget *parent)
     layout->addWidget(header);
     layout->addSpacing(8);
     layout->addWidget(m_references, 1);
-    resize(480, 300);
+    header->setMinimumWidth(440);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmReferences::Load()
