@@ -1,9 +1,8 @@
 #include "frmReference.h"
 
+#include "HtmlView.h"
 #include "ProgramFolder.h"
 
-#include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 
 frmReference::frmReference(QWidget *parent)
@@ -12,10 +11,8 @@ frmReference::frmReference(QWidget *parent)
     setObjectName(QStringLiteral("frmReference"));
     setWindowTitle(QStringLiteral("Reference Data"));
 
-    m_view = new QTextBrowser(this);
+    m_view = new HtmlView(this);
     m_view->setObjectName(QStringLiteral("wbReference"));
-    m_view->setOpenLinks(false);
-    m_view->setContextMenuPolicy(Qt::NoContextMenu);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -24,7 +21,7 @@ frmReference::frmReference(QWidget *parent)
 
 void frmReference::Navigate2(const QString &pageName)
 {
-    m_view->setSource(QUrl::fromLocalFile(ProgramFolder::filePath(pageName)));
+    m_view->Navigate2(ProgramFolder::filePath(pageName));
 }
 
 void frmReference::showPage(const QString &pageName)

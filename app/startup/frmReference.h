@@ -2,10 +2,11 @@
 
 #include <QWidget>
 
-class QTextBrowser;
+class HtmlView;
 
 // "Reference Data": one reference page of the program folder. Modeless and without an owner,
-// so it stays open beside (and after) the main window; each reference button reuses it.
+// so it stays open beside (and after) the main window; each reference button reuses it. The
+// view keeps its own context menu and keys: reference pages need no customising.
 class frmReference : public QWidget {
     Q_OBJECT
 public:
@@ -22,8 +23,8 @@ public:
     // Navigates, then shows the window (again) in front.
     void showPage(const QString &pageName);
 
-    QTextBrowser *view() const { return m_view; }
+    HtmlView *view() const { return m_view; }
 
 private:
-    QTextBrowser *m_view;
+    HtmlView *m_view;
 };

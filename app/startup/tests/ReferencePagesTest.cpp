@@ -1,4 +1,5 @@
 #include "ScopedTestEnvironment.h"
+#include "HtmlView.h"
 #include "frmReference.h"
 
 #include <QDir>
@@ -84,10 +85,17 @@ TEST(ReferencePages, OneViewerShowsEachPageInTurn)
     frmReference viewer;
     viewer.showPage(frmReference::TemperatureChart);
     EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Reference Data"));
-    EXPECT_TRUE(viewer.view()->toPlainText().contains(QStringLiteral("98.6")));
+    HtmlView *view = viewer.findChild<HtmlView *>(QStringLiteral("wbReference"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->navigationFailed());
+    view->refresh();
+    EXPECT_TRUE(view->pane(0)->toPlainText().contains(QStringLiteral("98.6")));
+    EXPECT_TRUE(view->contextMenusEnabled()); // no customising on reference pages
+
     viewer.showPage(frmReference::BodySurfaceAreaChart);
     EXPECT_TRUE(viewer.isVisible());
-    EXPECT_EQ(viewer.view()->source().fileName(), QStringLiteral("bsachart.htm"));
-    EXPECT_TRUE(viewer.view()->toPlainText().contains(QStringLiteral("Body Surface Area Chart")));
-    EXPECT_EQ(viewer.view()->objectName(), QStringLiteral("wbReference"));
+    EXPECT_FALSE(view->navigationFailed());
+    view->refresh();
+    EXPECT_TRUE(view->pane(0)->toPlainText().contains(QStringLiteral("Body Surface Area Chart")));
+    EXPECT_FALSE(view->pane(0)->toPlainText().contains(QStringLiteral("Temperature Conversion Chart")));
 }
