@@ -159,3 +159,23 @@ TEST_F(PracticeInfo, EnterMovesToTheNextControlAndFinallyPressesOK)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(practiceText(QStringLiteral("Email")), QStringLiteral("desk@example.org"));
 }
+
+// A value gone from the store used to stop Load (later boxes kept an earlier showing's text)
+// and OK (values after it never written). Now the rest load, the error shows once, and OK
+// writes all eleven.
+TEST_F(PracticeInfo, AMissingValueIsReportedOnceAndOKStillWritesAllEleven)
+{
+    Settings::OpenSettingsKey().SubKeys().Item(QStringLiteral("Practice_Settings")).Values().Remove(QStringLiteral("City"));
+    frmPracticeInfo dialog;
+    dialog.show();
+    EXPECT_EQ(messages.boxes().size(), 1);
+    EXPECT_EQ(box(dialog, "txtCity")->text(), QString());
+    EXPECT_EQ(box(dialog, "txtEmail")->text(), QStringLiteral("old 10"));
+
+    box(dialog, "txtCity")->setText(QStringLiteral("Springfield"));
+    button(dialog, "cmdOK")->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(practiceText(QStringLiteral("City")), QStringLiteral("Springfield"));
+    EXPECT_EQ(practiceText(QStringLiteral("Email")), QStringLiteral("old 10"));
+    EXPECT_EQ(messages.boxes().size(), 1);
+}
