@@ -39,9 +39,8 @@ function(dxo_add_gtest name)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH "${DXO_PROGRAM_DIR}")
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DXO_SOURCE_DIR=${CMAKE_SOURCE_DIR};DXO_PROGRAM_DIR=${DXO_PROGRAM_DIR}")
+  # The test main sets the offscreen platform and the source and program folders itself.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # dxo_add_module(name [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [TEST_LIBS ...])

@@ -6,6 +6,12 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Where the sources and the built program folder are, for tests that read templates or
+    // copy the built databases.
+    if (qEnvironmentVariableIsEmpty("DXO_SOURCE_DIR"))
+        qputenv("DXO_SOURCE_DIR", DXO_TEST_SOURCE_DIR);
+    if (qEnvironmentVariableIsEmpty("DXO_PROGRAM_DIR"))
+        qputenv("DXO_PROGRAM_DIR", DXO_TEST_PROGRAM_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
