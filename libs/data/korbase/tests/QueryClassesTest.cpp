@@ -1,0 +1,244 @@
+#include "ClassCode.h"
+#include "ConnectionStrings.h"
+#include "DbErrors.h"
+#include "DeploymentSettings.h"
+#include "KorbaseTestEnvironment.h"
+#include "ObjectFactory.h"
+#include "Recordset.h"
+#include "RecordingMessageService.h"
+#include "SQLGenie.h"
+#include "SQLGenieC.h"
+#include "rsGenerator.h"
+#include "rsGeneratorC.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+qint32 errorNumberOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const DxoError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+template <typename Query>
+void runQuery(Query &query, const QString &sql)
+{
+    query.newStrSQL(sql);
+    query.createRS(MakeClassCode(sql.size()));
+}
+
+class QueryClassesTest : public ::testing::Test {
+protected:
+    void SetUp() override { env.useBuiltDatabases(); }
+
+    KorbaseTestEnvironment env;
+    RecordingMessageService boxes;
+};
+}
+
+TEST_F(QueryClassesTest, ConnectionStringsNameTheProgramFolderAndTheDeploymentCredentials)
+{
+    const DeploymentSettings settings = DeploymentSettings::current();
+    const QString dir = QDir::cleanPath(env.programFile(QString()));
+    EXPECT_EQ(ConnectionStrings::drugDatabase(),
+              QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + dir + QStringLiteral("/QEL.mde;User ID=")
+                  + settings.workgroupUser() + QStringLiteral(";Password=") + settings.workgroupPassword()
+                  + QStringLiteral(";Jet OLEDB:System database=") + dir + QStringLiteral("/QEL.mdw;"));
+    EXPECT_EQ(ConnectionStrings::clientDatabase(),
+              QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + dir + QStringLiteral("/qelclients.mdb"));
+    env.setClientsDBLocation(QStringLiteral("/srv/practice/clients.mdb"));
+    EXPECT_EQ(ConnectionStrings::clientDatabase(),
+              QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/srv/practice/clients.mdb"));
+    EXPECT_EQ(settings.workgroupUser(), QStringLiteral("QEL-Admin"));
+    EXPECT_EQ(settings.workgroupPassword().size(), 12);
+    EXPECT_EQ(settings.serverPassword().size(), 9);
+}
+
+TEST_F(QueryClassesTest, QueriesReadBothDatabasesAndStatementsWriteTheClientDatabase)
+{
+    auto drugs = ObjectFactory::createAs<IrsGenerator>(QStringLiteral("KORBASE.rsGenerator"));
+    runQuery(*drugs, QStringLiteral("SELECT * FROM drugs WHERE Generic_Name = 'amoxicillin'"));
+    std::shared_ptr<Recordset> rs = drugs->qrs();
+    ASSERT_FALSE(rs->eof());
+    EXPECT_EQ(rs->value(QStringLiteral("Generic_Name")).toString(), QStringLiteral("Amoxicillin"));
+    drugs->cleanup();
+    EXPECT_FALSE(rs->isOpen()); // the caller's reference sees the close
+    // The object serves again after cleanup.
+    runQuery(*drugs, QStringLiteral("SELECT * FROM versionInfo"));
+    EXPECT_FALSE(drugs->qrs()->eof());
+    drugs->cleanup();
+
+    auto writer = ObjectFactory::createAs<ISQLGenieC>(QStringLiteral("KORBASE.SQLGenieC"));
+    const QString insert = QStringLiteral("INSERT INTO patients (Client_ID, Patient_Name, Patient_Type, Patient_Size) "
+                                          "VALUES(1, 'Rex', 'Dog', 'Small Animal')");
+    writer->newStrSQL(insert);
+    EXPECT_TRUE(writer->ExecSQL(MakeClassCode(insert.size())));
+    EXPECT_FALSE(writer->lastError().has_value());
+    EXPECT_EQ(writer->recordsAffected(), 1);
+    const qint64 newId = writer->lastInsertId();
+    EXPECT_GT(newId, 1);
+    writer->cleanup();
+
+    auto clients = ObjectFactory::createAs<IrsGeneratorC>(QStringLiteral("KORBASE.rsGeneratorC"));
+    runQuery(*clients, QStringLiteral("SELECT * FROM patients WHERE Patient_ID = ") + QString::number(newId));
+    EXPECT_EQ(clients->qrs()->value(QStringLiteral("patient_name")).toString(), QStringLiteral("Rex"));
+    clients->cleanup();
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(QueryClassesTest, AMissingTableShowsOneBoxAndLeavesTheRecordsetClosed)
+{
+    rsGenerator query;
+    runQuery(query, QStringLiteral("SELECT * FROM nosuch"));
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    const RecordingMessageService::Box box = boxes.boxes().first();
+    EXPECT_EQ(box.prompt, QStringLiteral("Database Error: -2147217865\r\nno such table: nosuch\r\n"
+                                         "Current Statement = \"SELECT * FROM nosuch\""));
+    EXPECT_EQ(box.style, 0);
+    EXPECT_EQ(box.title, QStringLiteral("KOR"));
+    EXPECT_EQ(errorNumberOf([&] { query.qrs()->eof(); }), ErrorNumber::ClosedObject);
+    EXPECT_EQ(errorNumberOf([&] { query.qrs()->value(0); }), ErrorNumber::ClosedObject);
+}
+
+TEST_F(QueryClassesTest, AMissingDrugDatabaseShowsTheLastErrorOnceAndCreatesNothing)
+{
+    const QString drugFile = env.programFile(QStringLiteral("QEL.mde"));
+    ASSERT_TRUE(QFile::remove(drugFile));
+    rsGenerator query;
+    runQuery(query, QStringLiteral("SELECT * FROM drugs"));
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    // The connection's open failed first; the recordset's open on it failed last.
+    EXPECT_TRUE(boxes.boxes().first().prompt.startsWith(
+        QStringLiteral("Database Error: ") + QString::number(DbErrorNumber::ConnectionNotUsable) + QStringLiteral("\r\n")));
+    EXPECT_FALSE(query.qrs()->isOpen());
+    EXPECT_FALSE(QFileInfo::exists(drugFile));
+}
+
+TEST_F(QueryClassesTest, AMissingClientDatabaseFailsToTheCallerWithoutABoxOrANewFile)
+{
+    const QString missing = env.programFile(QStringLiteral("elsewhere/qelclients.mdb"));
+    const QString missingHere = env.programFile(QStringLiteral("other.mdb"));
+    for (const QString &path : {missing, missingHere}) {
+        env.setClientsDBLocation(path);
+        rsGeneratorC query;
+        try {
+            runQuery(query, QStringLiteral("SELECT * FROM clients"));
+            ADD_FAILURE() << "opened " << path.toStdString();
+        } catch (const DxoError &e) {
+            EXPECT_EQ(e.number(), ErrorNumber::DatabaseError);
+            EXPECT_TRUE(e.description().contains(path));
+        }
+        EXPECT_TRUE(boxes.boxes().isEmpty());
+
+        // The statement class reports it in its box, and now also to a caller that asks.
+        SQLGenieC statement;
+        const QString sql = QStringLiteral("INSERT INTO TempTbl (tempFld) VALUES ('test')");
+        statement.newStrSQL(sql);
+        EXPECT_FALSE(statement.ExecSQL(MakeClassCode(sql.size())));
+        ASSERT_TRUE(statement.lastError().has_value());
+        EXPECT_EQ(boxes.boxes().size(), 1);
+        boxes.clear();
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+    EXPECT_FALSE(QFileInfo::exists(env.programFile(QStringLiteral("elsewhere"))));
+
+    env.removeClientsDBLocation();
+    EXPECT_EQ(errorNumberOf([] { rsGeneratorC query; }), ErrorNumber::SettingsError);
+    EXPECT_EQ(errorNumberOf([] { SQLGenieC statement; }), ErrorNumber::SettingsError);
+}
+
+TEST_F(QueryClassesTest, ClientsDBLocationIsReadWhenTheObjectIsMade)
+{
+    rsGeneratorC query; // the program folder's database
+    env.setClientsDBLocation(env.programFile(QStringLiteral("missing.mdb")));
+    runQuery(query, QStringLiteral("SELECT * FROM clients"));
+    EXPECT_EQ(query.qrs()->value(QStringLiteral("Name")).toString(), QStringLiteral("Demo Client"));
+    query.cleanup();
+}
+
+TEST_F(QueryClassesTest, AFailingStatementShowsItsBoxAndTellsTheCallerThatAsks)
+{
+    SQLGenieC statement;
+    const QString sql = QStringLiteral("INSERT INTO nosuch (a) VALUES (1)");
+    statement.newStrSQL(sql);
+    EXPECT_FALSE(statement.ExecSQL(MakeClassCode(sql.size())));
+    ASSERT_TRUE(statement.lastError().has_value());
+    EXPECT_EQ(statement.lastError()->number(), ErrorNumber::TableNotFound);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(boxes.boxes().first().prompt,
+              QStringLiteral("Database Error: -2147217865\r\nno such table: nosuch\r\nCurrent Statement = \"") + sql
+                  + QLatin1Char('"'));
+    statement.cleanup(); // the connection itself had opened
+
+    // A date that is not an ISO text is refused, not stored for later comparisons to trip on.
+    const QString badDate = QStringLiteral("INSERT INTO patientHistory (PatientID,DrugID,StartDate,EndDate,"
+                                           "VetComments,PrescriptionText) VALUES (1, 2, '3/15/2024', '3/25/2024', '', '')");
+    statement.newStrSQL(badDate);
+    EXPECT_FALSE(statement.ExecSQL(MakeClassCode(badDate.size())));
+    statement.cleanup();
+}
+
+TEST_F(QueryClassesTest, CleanupOfWhatIsNotOpenFailsWithTheClosedObjectError)
+{
+    rsGenerator drugs;
+    EXPECT_EQ(errorNumberOf([&] { drugs.cleanup(); }), ErrorNumber::ClosedObject);
+    runQuery(drugs, QStringLiteral("SELECT * FROM drugs"));
+    drugs.cleanup();
+    EXPECT_EQ(errorNumberOf([&] { drugs.cleanup(); }), ErrorNumber::ClosedObject);
+
+    rsGeneratorC clients;
+    EXPECT_EQ(errorNumberOf([&] { clients.cleanup(); }), ErrorNumber::ClosedObject);
+    runQuery(clients, QStringLiteral("SELECT * FROM clients"));
+    clients.cleanup();
+    EXPECT_EQ(errorNumberOf([&] { clients.cleanup(); }), ErrorNumber::ClosedObject);
+
+    SQLGenie drugStatement;
+    EXPECT_EQ(errorNumberOf([&] { drugStatement.cleanup(); }), ErrorNumber::ClosedObject);
+    SQLGenieC clientStatement;
+    const QString sql = QStringLiteral("UPDATE DXOData SET DataModelVersion = 2");
+    clientStatement.newStrSQL(sql);
+    EXPECT_TRUE(clientStatement.ExecSQL(MakeClassCode(sql.size())));
+    clientStatement.cleanup();
+    EXPECT_EQ(errorNumberOf([&] { clientStatement.cleanup(); }), ErrorNumber::ClosedObject);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+}
+
+TEST_F(QueryClassesTest, ASecondQueryWithoutCleanupMeetsTheAlreadyOpenError)
+{
+    rsGenerator drugs;
+    runQuery(drugs, QStringLiteral("SELECT * FROM drugs WHERE DrugID = 1"));
+    runQuery(drugs, QStringLiteral("SELECT * FROM drugs WHERE DrugID = 2"));
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.boxes().first().prompt.startsWith(QStringLiteral("Database Error: ")
+                                                        + QString::number(ErrorNumber::AlreadyOpen)));
+    EXPECT_EQ(drugs.qrs()->value(QStringLiteral("DrugID")).toInt(), 1); // the first query's rows stay
+    drugs.cleanup();
+    boxes.clear();
+
+    rsGeneratorC clients;
+    runQuery(clients, QStringLiteral("SELECT * FROM clients"));
+    EXPECT_EQ(errorNumberOf([&] { runQuery(clients, QStringLiteral("SELECT * FROM patients")); }),
+              ErrorNumber::AlreadyOpen);
+    clients.cleanup();
+
+    // A second statement still runs on the open connection, and the box still shows.
+    SQLGenieC statement;
+    const QString sql = QStringLiteral("UPDATE DXOData SET DataModelVersion = 2");
+    statement.newStrSQL(sql);
+    EXPECT_TRUE(statement.ExecSQL(MakeClassCode(sql.size())));
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+    EXPECT_TRUE(statement.ExecSQL(MakeClassCode(sql.size())));
+    EXPECT_EQ(boxes.boxes().size(), 1);
+    EXPECT_EQ(statement.lastError()->number(), ErrorNumber::AlreadyOpen);
+    statement.cleanup();
+}
