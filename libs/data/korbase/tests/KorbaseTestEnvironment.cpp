@@ -11,14 +11,6 @@
 
 namespace {
 const QString kSettingsKey = QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE\\QEL\\DXO");
-
-void useFallbackFolders()
-{
-    if (qEnvironmentVariableIsEmpty("DXO_SOURCE_DIR"))
-        qputenv("DXO_SOURCE_DIR", DXO_FALLBACK_SOURCE_DIR);
-    if (qEnvironmentVariableIsEmpty("DXO_PROGRAM_DIR"))
-        qputenv("DXO_PROGRAM_DIR", DXO_FALLBACK_PROGRAM_DIR);
-}
 }
 
 void runScript(const QString &path, const QString &script)
@@ -41,7 +33,6 @@ void runScript(const QString &path, const QString &script)
 
 KorbaseTestEnvironment::KorbaseTestEnvironment()
 {
-    useFallbackFolders();
     m_env.copyFromBuiltProgram(DeploymentSettings::fileName());
     RegistryComponent::shared().KeyFromPath(QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE")).SubKeys().Add(
         QStringLiteral("QEL\\DXO"));
