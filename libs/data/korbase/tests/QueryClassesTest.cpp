@@ -94,6 +94,18 @@ TEST_F(QueryClassesTest, QueriesReadBothDatabasesAndStatementsWriteTheClientData
     EXPECT_EQ(clients->qrs()->value(QStringLiteral("patient_name")).toString(), QStringLiteral("Rex"));
     clients->cleanup();
     EXPECT_TRUE(boxes.boxes().isEmpty());
+
+    // Drug database queries are read-only; its statement class may write.
+    const QString update = QStringLiteral("UPDATE drugs SET Comments = 'checked' WHERE DrugID = 1");
+    rsGenerator readOnly;
+    runQuery(readOnly, update);
+    ASSERT_EQ(boxes.boxes().size(), 1);
+    EXPECT_TRUE(boxes.boxes().first().prompt.contains(QStringLiteral("readonly")));
+    auto drugWriter = ObjectFactory::createAs<ISQLGenie>(QStringLiteral("KORBASE.SQLGenie"));
+    drugWriter->newStrSQL(update);
+    EXPECT_TRUE(drugWriter->ExecSQL(MakeClassCode(update.size())));
+    EXPECT_EQ(drugWriter->recordsAffected(), 1);
+    drugWriter->cleanup();
 }
 
 TEST_F(QueryClassesTest, AMissingTableShowsOneBoxAndLeavesTheRecordsetClosed)
