@@ -206,4 +206,21 @@ TEST_F(PrintPageRoutineTest, AFocusedFramePrintsAloneUnderItsOwnTitle)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Amoxicillin")));
 }
 
+TEST_F(PrintPageRoutineTest, TheEnvironmentCanSendPrintsToNumberedPdfFilesInAFolder)
+{
+    PrintSink::setPdfOutput(QString());
+    qputenv(PrintSink::PdfEnvironmentVariable, QFile::encodeName(out.path()));
+    view.Navigate2(page(TwoPageSheet));
+    const PrintOutcome first = view.ExecWB(HtmlView::CommandPrint, HtmlView::OptionDontPrompt);
+    const QString firstFile = PrintSink::lastOutputFile();
+    const PrintOutcome second = view.ExecWB(HtmlView::CommandPrint, HtmlView::OptionDontPrompt);
+    qunsetenv(PrintSink::PdfEnvironmentVariable);
+
+    EXPECT_TRUE(first.printed());
+    EXPECT_TRUE(second.printed());
+    EXPECT_EQ(firstFile, out.filePath(QStringLiteral("dxo-print-001.pdf")));
+    EXPECT_EQ(PrintSink::lastOutputFile(), out.filePath(QStringLiteral("dxo-print-002.pdf")));
+    EXPECT_EQ(pdfPages(PrintSink::lastOutputFile()).size(), 2);
+}
+
 }
