@@ -6,7 +6,6 @@
 #include "ScopedTestEnvironment.h"
 #include "ShowHelpTopic.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QWidget>
@@ -227,11 +226,8 @@ TEST_F(HTMLHelpTest, PopupsCarryTheirTextAndStyleAndResetItAfterwards)
 // With the real help window and the help book the build ships.
 TEST(ShippedHelp, EveryTopicOfTheProgramOpensItsPage)
 {
-    const QString built = ScopedTestEnvironment::builtProgramDir().isEmpty()
-        ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../dxo"))
-        : ScopedTestEnvironment::builtProgramDir();
     ScopedTestEnvironment env;
-    qputenv("DXO_HOME", QFile::encodeName(QDir::cleanPath(built)));
+    qputenv("DXO_HOME", QFile::encodeName(ScopedTestEnvironment::builtProgramDir()));
     RecordingMessageService messages;
     std::unique_ptr<HTMLHelp> help;
 

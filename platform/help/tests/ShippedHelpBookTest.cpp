@@ -1,4 +1,5 @@
 #include "HelpManifest.h"
+#include "ScopedTestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,7 @@ namespace {
 // The help book as the build lays it into the program folder.
 HelpManifest shippedBook()
 {
-    return HelpManifest::load(QDir(QStringLiteral(DXO_BUILT_PROGRAM_DIR)).filePath(QStringLiteral("dxo.chm")));
+    return HelpManifest::load(QDir(ScopedTestEnvironment::builtProgramDir()).filePath(QStringLiteral("dxo.chm")));
 }
 
 void collectPages(const QList<HelpContentsEntry> &entries, QStringList &pages)
