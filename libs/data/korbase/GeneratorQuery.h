@@ -52,6 +52,10 @@ public:
         m_generator.reset();
     }
 
+    // Drops the generator without closing it first; its recordset and connection close
+    // quietly as they go.
+    void release() { m_generator.reset(); }
+
     const QString &sql() const { return m_sql; }
 
 private:
