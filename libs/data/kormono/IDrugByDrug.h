@@ -1,0 +1,7 @@
+#pragma once
+
+#include "IDrugTopicQuery.h"
+
+// The interface of DrugByDrug.
+class IDrugByDrug : public IDrugTopicQuery {
+};
