@@ -69,6 +69,8 @@ bool vetComments::AddNote(qint16 DrugID, const QString &Note)
     if (!isSafeLiteralText(Note))
         throw DxoError(kInvalidArgument, kSource,
                        QStringLiteral("Invalid procedure call or argument: the note is not made safe for SQL."));
+    if (!m_statement)
+        m_statement = std::make_unique<SQLGenieC>();
     const QString id = QString::number(DrugID);
     // Every row is read at open, so this query holds no lock while the statement writes.
     const bool hasNote = !m_notes.open(QStringLiteral("SELECT * FROM vetComments WHERE DrugID = ") + id)->eof();
@@ -76,8 +78,6 @@ bool vetComments::AddNote(qint16 DrugID, const QString &Note)
         ? QStringLiteral("UPDATE vetComments SET Vet_Comment = '") + Note + QStringLiteral("' WHERE DrugID = ") + id
         : QStringLiteral("INSERT INTO vetComments (DrugID, Vet_Comment) VALUES (") + id + QStringLiteral(", '") + Note
             + QStringLiteral("')");
-    if (!m_statement)
-        m_statement = std::make_unique<SQLGenieC>();
     bool ran = false;
     try {
         ran = ClientStatement::run(*m_statement, sql).ran;
