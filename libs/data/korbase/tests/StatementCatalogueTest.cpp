@@ -84,18 +84,22 @@ QList<Statement> drugStatements()
         // drugs and the name look-ups of the query classes
         {Target::DrugQuery, "SELECT * FROM drugs WHERE DrugID = 2", drugColumns},
         {Target::DrugQuery, "SELECT * FROM drugs WHERE Generic_Name = 'carprofen'", drugColumns},
+        {Target::DrugQuery, "SELECT * FROM drugs WHERE Generic_Name = 'carprofen' ORDER BY rowid", drugColumns},
         {Target::DrugQuery, "Select DrugID, Generic_Name From drugs Order By Generic_Name", {"DrugID", "Generic_Name"}},
         {Target::DrugQuery, "SELECT Generic_Name FROM drugs WHERE DrugID = 2", {"Generic_Name"}},
         {Target::DrugQuery, "SELECT Generic_Name FROM drugs WHERE drugID IN (2,3)", {"Generic_Name"}},
         // brand names
-        {Target::DrugQuery, "SELECT * FROM brandNames WHERE DrugID = 2", {"DrugID", "Brand_Name"}},
-        {Target::DrugQuery, "SELECT * FROM BrandNames WHERE Brand_Name = 'RIMADYL'", {"DrugID", "Brand_Name"}},
+        {Target::DrugQuery, "SELECT * FROM brandNames WHERE DrugID = 2 ORDER BY rowid", {"DrugID", "Brand_Name"}},
+        {Target::DrugQuery, "SELECT * FROM BrandNames WHERE Brand_Name = 'RIMADYL' ORDER BY rowid",
+         {"DrugID", "Brand_Name"}},
         {Target::DrugQuery, "Select DrugID, Brand_Name From brandNames where DrugID = 2 Order By Brand_Name",
          {"DrugID", "Brand_Name"}},
         {Target::DrugQuery, "Select DrugID, Brand_Name From brandNames Order By Brand_Name", {"DrugID", "Brand_Name"}},
         // categories
         {Target::DrugQuery, "SELECT * FROM categories WHERE CategoryID = 4", {"CategoryID", "Category"}},
         {Target::DrugQuery, "SELECT * FROM Categories WHERE Category = 'nsaids'", {"CategoryID", "Category"}},
+        {Target::DrugQuery, "SELECT * FROM Categories WHERE Category = 'nsaids' ORDER BY rowid",
+         {"CategoryID", "Category"}},
         {Target::DrugQuery, "Select CategoryID, Category From categories Order By Category", {"CategoryID", "Category"}},
         {Target::DrugQuery,
          cat({"SELECT d.DrugID, d.Generic_Name, dtc.* FROM drugs AS d ", "INNER JOIN drugsToCategories AS dtc ",
@@ -142,21 +146,25 @@ QList<Statement> drugStatements()
         {Target::DrugQuery, "Select * From animalTypes Order By Sequencer", {"Animal_Type", "Animal_Size", "Sequencer"}},
         {Target::DrugQuery, "Select * From animalTypes Order By Sequencer DESC",
          {"Animal_Type", "Animal_Size", "Sequencer"}},
-        {Target::DrugQuery, "SELECT * FROM clientInfo WHERE DrugID = 2", perAnimal + QStringList{"Client_Info"}},
-        {Target::DrugQuery, "SELECT * FROM clientInfo WHERE Animal_Size <> 'Large Animal' AND DrugID = 2",
+        {Target::DrugQuery, "SELECT * FROM clientInfo WHERE DrugID = 2 ORDER BY rowid",
          perAnimal + QStringList{"Client_Info"}},
-        {Target::DrugQuery, "SELECT * FROM clientInfo WHERE Animal_Size <> 'Small Animal' AND DrugID = 2",
+        {Target::DrugQuery, "SELECT * FROM clientInfo WHERE Animal_Size <> 'Large Animal' AND DrugID = 2 ORDER BY rowid",
+         perAnimal + QStringList{"Client_Info"}},
+        {Target::DrugQuery, "SELECT * FROM clientInfo WHERE Animal_Size <> 'Small Animal' AND DrugID = 2 ORDER BY rowid",
          perAnimal + QStringList{"Client_Info"}},
         {Target::DrugQuery,
          cat({"SELECT * FROM clientInfo WHERE (Animal_Type = '", "Dog",
               "' OR (Animal_Type = 'General' AND Animal_Size = '", "Small Animal",
-              "') OR Animal_Size = 'General') AND DrugID = 2"}),
+              "') OR Animal_Size = 'General') AND DrugID = 2", " ORDER BY rowid"}),
          perAnimal + QStringList{"Client_Info"}},
-        {Target::DrugQuery, "SELECT * FROM drugForms WHERE DrugID = 2", {"DrugID", "Target", "Forms"}},
-        {Target::DrugQuery, "SELECT * FROM generalInteractionMsgs WHERE DrugID = 2", {"DrugID", "DrugInteractions"}},
-        {Target::DrugQuery, "SELECT * FROM washout_Periods WHERE DrugID = 2", {"DrugID", "Washout_Period", "Comments"}},
-        {Target::DrugQuery, "SELECT Washout_Period FROM washout_Periods WHERE DrugID = 2", {"Washout_Period"}},
-        {Target::DrugQuery, "SELECT Comments FROM washout_Periods WHERE DrugID = 2", {"Comments"}},
+        {Target::DrugQuery, "SELECT * FROM drugForms WHERE DrugID = 2 ORDER BY rowid", {"DrugID", "Target", "Forms"}},
+        {Target::DrugQuery, "SELECT * FROM generalInteractionMsgs WHERE DrugID = 2 ORDER BY rowid",
+         {"DrugID", "DrugInteractions"}},
+        {Target::DrugQuery, "SELECT * FROM washout_Periods WHERE DrugID = 2 ORDER BY rowid",
+         {"DrugID", "Washout_Period", "Comments"}},
+        {Target::DrugQuery, "SELECT Washout_Period FROM washout_Periods WHERE DrugID = 2 ORDER BY rowid",
+         {"Washout_Period"}},
+        {Target::DrugQuery, "SELECT Comments FROM washout_Periods WHERE DrugID = 2 ORDER BY rowid", {"Comments"}},
         {Target::DrugQuery, "SELECT * FROM versionInfo", {"version", "build", "copyright"}},
     };
     for (const char *species : {"Cats", "Cattle", "Dogs", "Horses", "Poultry", "Sheep", "Swine"})
@@ -308,7 +316,7 @@ TEST_F(StatementCatalogueTest, TheRowsAreTheOnesTheReadersExpect)
     EXPECT_EQ(history->value(QStringLiteral("PrescriptionText")).toString().left(3), QStringLiteral("<b>"));
     // "Large" keeps the general-size rows and drops the other size.
     auto large = query<rsGenerator>(
-        QStringLiteral("SELECT * FROM clientInfo WHERE Animal_Size <> 'Small Animal' AND DrugID = 2"));
+        QStringLiteral("SELECT * FROM clientInfo WHERE Animal_Size <> 'Small Animal' AND DrugID = 2 ORDER BY rowid"));
     EXPECT_EQ(large->recordCount(), 2);
     // A client without animals is not in the client-and-animal list.
     auto pairs = query<rsGeneratorC>(QStringLiteral(
