@@ -193,3 +193,31 @@ TEST_F(TopicRowsTest, TheInteractionClassesFilterByTheOtherDrugOrCategory)
         categories->cleanup();
     }
 }
+
+TEST_F(TopicRowsTest, PerAnimalTopicsKeepTheirColumnNames)
+{
+    // Dosages and adverse effects carry the size's and the type's Sequencer behind their own
+    // columns; contraindications only their own.
+    const struct {
+        const char *programmaticId;
+        QStringList fieldNames;
+    } cases[] = {
+        {"KORMONO.DosagesByDrug", {"DrugID", "Animal_Type", "Animal_Size", "Dosage_Info", "Sequencer", "Sequencer"}},
+        {"KORMONO.AdverseEffectsByDrug",
+         {"DrugID", "Animal_Type", "Animal_Size", "Adverse_Effects", "Sequencer", "Sequencer"}},
+        {"KORMONO.ContraindicationsByDrug", {"DrugID", "Animal_Type", "Animal_Size", "ContraIndications"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.programmaticId);
+        AnyTopic topic = AnyTopic::create(QString::fromLatin1(c.programmaticId));
+        topic.setDrugID(1);
+        topic.createRS(tokenFor(1));
+        EXPECT_EQ(topic.qrs()->fieldNames(), c.fieldNames);
+        // The first row: General / Small Animal, Sequencers 1 and 0.
+        if (c.fieldNames.size() == 6) {
+            EXPECT_EQ(topic.qrs()->value(4).toInt(), 1);
+            EXPECT_EQ(topic.qrs()->value(5).toInt(), 0);
+        }
+        topic.cleanup();
+    }
+}
