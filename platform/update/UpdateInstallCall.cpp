@@ -1,0 +1,134 @@
+#include "UpdateInstallCall.h"
+
+#include "DrugDatabaseFile.h"
+#include "DxoError.h"
+#include "FeedTransfer.h"
+#include "UpdateLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+UpdateInstallCall::UpdateInstallCall(UpdateSource source, std::optional<UpdateManifest> manifest, QString targetPath,
+                                     QNetworkAccessManager *network, int transferTimeoutMs, const UpdateLog &log,
+                                     QObject *parent)
+    : AsyncUpdateCall(parent), m_source(std::move(source)), m_manifest(std::move(manifest)),
+      m_targetPath(QDir::cleanPath(targetPath)), m_network(network), m_transferTimeoutMs(transferTimeoutMs), m_log(log)
+{
+}
+
+UpdateInstallCall::~UpdateInstallCall()
+{
+    // The transfer goes first: it may still write into the temporary file.
+    m_transfer.reset();
+}
+
+void UpdateInstallCall::start()
+{
+    m_log.write(QStringLiteral("Updating %1 from %2.").arg(QDir::toNativeSeparators(m_targetPath), m_source.display()));
+    if (m_manifest) {
+        startDownload();
+        return;
+    }
+    m_manifestBuffer.open(QIODevice::WriteOnly);
+    m_transfer = std::make_unique<FeedTransfer>(m_network, m_transferTimeoutMs);
+    connect(m_transfer.get(), &FeedTransfer::finished, this, &UpdateInstallCall::manifestFinished);
+    m_transfer->start(m_source, UpdateSource::manifestFileName(), &m_manifestBuffer, UpdateManifest::MaximumBytes);
+}
+
+void UpdateInstallCall::manifestFinished()
+{
+    if (!m_transfer->succeeded()) {
+        fail(DataUpdateStatus::DownloadFailed, m_transfer->errorText());
+        return;
+    }
+    try {
+        m_manifest = UpdateManifest::parse(m_manifestBuffer.data());
+    } catch (const DxoError &error) {
+        fail(DataUpdateStatus::DownloadFailed, error.description());
+        return;
+    }
+    startDownload();
+}
+
+void UpdateInstallCall::startDownload()
+{
+    // Beside the target, so that the final rename stays on one file system.
+    const QFileInfo target(m_targetPath);
+    m_download = std::make_unique<QTemporaryFile>(
+        target.absoluteDir().filePath(QStringLiteral(".") + target.fileName() + QStringLiteral(".XXXXXX.download")));
+    m_download->setAutoRemove(true);
+    if (!m_download->open()) {
+        fail(DataUpdateStatus::CopyFailed,
+             QStringLiteral("No file can be written in %1.").arg(QDir::toNativeSeparators(target.absolutePath())));
+        return;
+    }
+    if (m_transfer) {
+        // We may be inside the manifest transfer's own signal: it goes when the loop turns.
+        m_transfer->disconnect(this);
+        m_transfer.release()->deleteLater();
+    }
+    m_transfer = std::make_unique<FeedTransfer>(m_network, m_transferTimeoutMs);
+    connect(m_transfer.get(), &FeedTransfer::finished, this, &UpdateInstallCall::downloadFinished);
+    m_transfer->start(m_source, m_manifest->fileName(), m_download.get(), m_manifest->size());
+}
+
+void UpdateInstallCall::downloadFinished()
+{
+    if (!m_transfer->succeeded()) {
+        fail(DataUpdateStatus::DownloadFailed, m_transfer->errorText());
+        return;
+    }
+    if (m_transfer->bytesReceived() != m_manifest->size()) {
+        fail(DataUpdateStatus::DownloadFailed, QStringLiteral("The download has %1 bytes instead of %2.")
+                                                   .arg(m_transfer->bytesReceived())
+                                                   .arg(m_manifest->size()));
+        return;
+    }
+    if (m_transfer->sha256() != m_manifest->sha256()) {
+        fail(DataUpdateStatus::DownloadFailed, QStringLiteral("The download does not match its SHA-256 checksum."));
+        return;
+    }
+    install();
+}
+
+void UpdateInstallCall::install()
+{
+    QTemporaryFile &file = *m_download;
+    // On disk before it replaces anything, so a crash cannot leave a half-written database.
+    if (!file.flush() || ::fsync(file.handle()) != 0) {
+        fail(DataUpdateStatus::CopyFailed, QStringLiteral("The download could not be saved."));
+        return;
+    }
+    file.close();
+    const QString problem = DrugDatabaseFile::problemWith(file.fileName());
+    if (!problem.isEmpty()) {
+        fail(DataUpdateStatus::CopyFailed, QStringLiteral("The downloaded file is not a drug database: %1.").arg(problem));
+        return;
+    }
+    const QFileInfo target(m_targetPath);
+    file.setPermissions(target.exists() ? target.permissions()
+                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(m_targetPath).constData()) != 0) {
+        fail(DataUpdateStatus::CopyFailed,
+             QStringLiteral("The new drug database could not replace %1.").arg(QDir::toNativeSeparators(m_targetPath)));
+        return;
+    }
+    file.setAutoRemove(false);
+    m_download.reset();
+    m_status = DataUpdateStatus::Successful;
+    m_log.write(QStringLiteral("Installed version %1 build %2.").arg(m_manifest->versionText()).arg(m_manifest->build()));
+    complete();
+}
+
+void UpdateInstallCall::fail(DataUpdateStatus status, const QString &why)
+{
+    m_download.reset(); // removes the partial or refused file
+    m_status = status;
+    m_log.write(QStringLiteral("The update failed, the drug database is unchanged: %1").arg(why));
+    complete();
+}
