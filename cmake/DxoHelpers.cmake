@@ -23,6 +23,9 @@ function(dxo_add_library name)
   add_library(${name} SHARED ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  # Classes register themselves with the object factory when their library loads; a caller
+  # that creates them only by identifier must still load the library.
+  target_link_options(${name} INTERFACE "LINKER:--no-as-needed")
 endfunction()
 
 # dxo_add_gtest(name SOURCES ... LIBS ...)
