@@ -15,10 +15,10 @@ INSERT INTO dosages (DrugID, Animal_Type, Animal_Size, Dosage_Info) VALUES
   (2, 'Cat', 'Small Animal', 'Where approved: 4 mg/kg SC or IV once, at the time of surgery. Do not repeat.'),
   -- Prednisolone
   (3, 'General', 'Small Animal', 'Anti-inflammatory: 0.5 to 1 mg/kg PO every 24 hours, then tapered to the lowest effective dose, every other day if possible.' || char(13, 10) ||
-     'Immunosuppressive: dogs 2 mg/kg per day PO (in large dogs about 40 to 50 mg/m2 per day); cats 2 to 4 mg/kg per day PO; taper over weeks to months once in remission.'),
+     'Immunosuppressive: dogs 2 mg/kg per day PO (in dogs over about 25 kg, 50 to 60 mg/m2 per day instead); cats 2 to 4 mg/kg per day PO; taper over weeks to months once in remission.'),
   (3, 'Dog', 'Small Animal', 'Hypoadrenocorticism (glucocorticoid replacement): 0.1 to 0.2 mg/kg PO every 24 hours, more during illness or stress.'),
   (3, 'Cat', 'Small Animal', 'Feline asthma and inflammatory bowel disease: 1 to 2 mg/kg PO every 12 to 24 hours, then tapered.'),
-  (3, 'Horse', 'Large Animal', '0.5 to 1 mg/kg PO every 24 hours (equine asthma, allergic skin disease), then tapered.'),
+  (3, 'Horse', 'Large Animal', '0.5 to 2 mg/kg PO every 24 hours (about 1 to 2 mg/kg for equine asthma, 0.5 to 1 mg/kg for allergic skin disease), then tapered.'),
   -- Ivermectin
   (4, 'Dog', 'Small Animal', 'Heartworm prevention: 6 mcg/kg (0.006 mg/kg) PO once a month.' || char(13, 10) ||
      'Extra-label, only in dogs known to be free of the MDR1 mutation: sarcoptic mange 0.2 to 0.4 mg/kg PO or SC every 1 to 2 weeks; generalized demodicosis 0.3 to 0.6 mg/kg PO every 24 hours, starting low and increasing gradually.'),

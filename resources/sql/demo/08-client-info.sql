@@ -119,14 +119,14 @@ INSERT INTO clientInfo (DrugID, Animal_Type, Animal_Size, Client_Info) VALUES
   (55, 'General', 'Small Animal', 'Give the tablet with a small amount of food. For travel, give it 2 hours before the journey.' || char(13, 10) ||
      'Call us if vomiting continues despite the medicine: it treats the vomiting, not its cause.'),
   (56, 'General', 'Small Animal', 'Give 30 minutes before meals, as directed. Call us if your pet becomes restless, agitated or shows unusual movements, or if vomiting continues.'),
-  (57, 'General', 'Small Animal', 'Give 30 to 60 minutes before a meal, usually twice a day. Do not crush the tablets or open the capsules. After a long course, lower the dose gradually as advised.'),
+  (57, 'General', 'Small Animal', 'Give 30 to 60 minutes before a meal, usually twice a day. Do not crush or chew the tablets. After a long course, lower the dose gradually as advised.'),
   (57, 'Horse', 'Large Animal', 'Give the paste by mouth once a day for the full course, then the lower dose during stressful periods if advised. Keep access to forage as recommended.'),
   (58, 'General', 'Small Animal', 'Give as directed, usually twice a day. Call us if vomiting continues or you see black stools.'),
   (59, 'General', 'Small Animal', 'Give on an empty stomach, at least 2 hours after any other oral medicine. The tablet can be dissolved in a little water to make a slurry. Call us if your pet becomes constipated.'),
   (59, 'Horse', 'Large Animal', 'Give by mouth at least 2 hours after any other oral medicine.'),
   (60, 'General', 'Small Animal', 'Give with a meal. Tell your veterinarian about every other medicine your pet takes. Your veterinarian may check liver values.' || char(13, 10) ||
      'Call us if your pet vomits, stops eating, seems tired or its gums or eyes look yellow. Pregnant animals must not receive it.'),
-  (61, 'General', 'Small Animal', 'Give as directed, at least 1 hour before or 2 hours after a meal. Wash your hands after handling. Improvement in itching takes 2 to 4 weeks.' || char(13, 10) ||
+  (61, 'General', 'Small Animal', 'Dogs: give at least 1 hour before or 2 hours after a meal. Cats: give it with or without food, as directed. Wash your hands after handling. Improvement in itching takes 2 to 4 weeks.' || char(13, 10) ||
      'Call us about vomiting or diarrhea that does not settle, swollen gums, warts or signs of infection. Tell us before any vaccination. Cats should be kept indoors and not fed raw meat.'),
   (62, 'General', 'Small Animal', 'Give at the same times every day and never stop suddenly: seizures can return. Your pet may be sleepy, wobbly, thirsty and hungry during the first weeks.' || char(13, 10) ||
      'Keep a seizure diary. Regular blood tests check the level and the liver. Store the medicine locked away.'),
