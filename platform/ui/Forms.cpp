@@ -8,6 +8,23 @@ QHash<std::type_index, QPointer<QWidget>> &loaded()
     static QHash<std::type_index, QPointer<QWidget>> windows;
     return windows;
 }
+
+Forms::Observer &observer()
+{
+    static Forms::Observer instance;
+    return instance;
+}
+
+void report(QWidget *window, bool isLoaded)
+{
+    if (window && observer())
+        observer()(window, isLoaded);
+}
+
+bool isNamed(const QWidget *window, const QString &className)
+{
+    return window && QLatin1String(window->metaObject()->className()) == className;
+}
 }
 
 QWidget *Forms::find(std::type_index type)
@@ -25,11 +42,13 @@ QWidget *Forms::find(std::type_index type)
 void Forms::remember(std::type_index type, QWidget *window)
 {
     loaded().insert(type, window);
+    report(window, true);
 }
 
 void Forms::destroy(std::type_index type)
 {
     QPointer<QWidget> window = loaded().take(type);
+    report(window.data(), false);
     delete window.data();
 }
 
@@ -37,6 +56,32 @@ void Forms::unloadAll()
 {
     const auto windows = loaded();
     loaded().clear();
-    for (const QPointer<QWidget> &window : windows)
+    for (const QPointer<QWidget> &window : windows) {
+        report(window.data(), false);
         delete window.data();
+    }
+}
+
+QWidget *Forms::loadedByName(const QString &className)
+{
+    for (auto it = loaded().cbegin(); it != loaded().cend(); ++it) {
+        if (isNamed(it.value().data(), className))
+            return it.value().data();
+    }
+    return nullptr;
+}
+
+void Forms::unloadByName(const QString &className)
+{
+    for (auto it = loaded().cbegin(); it != loaded().cend(); ++it) {
+        if (isNamed(it.value().data(), className)) {
+            destroy(it.key());
+            return;
+        }
+    }
+}
+
+void Forms::setObserver(Observer newObserver)
+{
+    observer() = std::move(newObserver);
 }

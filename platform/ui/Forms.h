@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <typeindex>
 
 // One application-wide instance per window class, created hidden on first use, as the
@@ -35,6 +37,17 @@ public:
 
     // Destroys every loaded window (program end, test tear-down).
     static void unloadAll();
+
+    // The loaded window whose class is named `className` ("QELInterfaceMain"), or nullptr.
+    // For windows that reach a window of a module they cannot link against (a later
+    // subsystem reading the main window's controls) and to unload such a window.
+    static QWidget *loadedByName(const QString &className);
+    static void unloadByName(const QString &className);
+
+    // Told of every window the registry creates (loaded true) and destroys (false), in order;
+    // for tests. An empty function stops the reports.
+    using Observer = std::function<void(QWidget *window, bool loaded)>;
+    static void setObserver(Observer observer);
 
 private:
     static QWidget *find(std::type_index type);
