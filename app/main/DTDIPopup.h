@@ -1,0 +1,11 @@
+#pragma once
+
+#include "StandInWindow.h"
+
+// Stand-in for the popup of the Drug Info tab that shows drug-to-drug interactions, until it is
+// built. The main window loads it hidden and unloads it when it closes itself.
+class DTDIPopup : public StandInWindow {
+    Q_OBJECT
+public:
+    explicit DTDIPopup(QWidget *parent = nullptr);
+};
