@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+// The small window without a title bar that shows the progress of a drug database update in
+// its one label; the update flow fills, shows and unloads it.
+class frmProgress : public QFrame {
+    Q_OBJECT
+public:
+    explicit frmProgress(QWidget *parent = nullptr);
+
+    QLabel *lblProgress() const { return m_label; }
+
+private:
+    QLabel *m_label;
+};
