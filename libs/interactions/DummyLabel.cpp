@@ -1,0 +1,3 @@
+#include "DummyLabel.h"
+
+DXO_REGISTER_CLASS("KORIAX.DummyLabel", DummyLabel);
