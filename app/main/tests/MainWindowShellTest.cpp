@@ -1,0 +1,395 @@
+#include "MainWindowTestSupport.h"
+
+#include "DosageCalc.h"
+#include "DrugSearchPanel.h"
+#include "HtmlDocument.h"
+#include "HtmlView.h"
+#include "InteractionMatrix.h"
+#include "PrescriptionGenerator.h"
+#include "ProgramFolder.h"
+#include "StandInWindow.h"
+#include "frmDevedudezazurChart.h"
+#include "frmPrintPreview.h"
+#include "frmReference.h"
+#include "hdnBrowserForm.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using MainTest::MainWindowTest;
+
+class MainWindowShell : public MainWindowTest {
+protected:
+    QAction *action(const QString &name) const { return control<QAction>(name); }
+    QMenu *menu(const QString &name) const { return control<QMenu>(name); }
+    QTabWidget *tabs() const { return control<QTabWidget>(QStringLiteral("SSTab1")); }
+
+    // The class of the modal window `trigger` opens (closed again at once), or "" for none.
+    QString modalOpenedBy(const std::function<void()> &trigger, QWidget **owner = nullptr)
+    {
+        QString opened;
+        QTimer timer;
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened = QLatin1String(modal->metaObject()->className());
+                if (owner)
+                    *owner = modal->parentWidget();
+                modal->close();
+            }
+        });
+        timer.start(0);
+        trigger();
+        return opened;
+    }
+
+    static QStringList callsOf(QWidget *standIn) { return static_cast<StandInWindow *>(standIn)->calls(); }
+};
+
+TEST_F(MainWindowShell, LoadFillsTheBoxesPreloadsTheHiddenWindowsAndWaitsForAFirstDrug)
+{
+    load();
+
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("DXO - Dexoria"));
+    EXPECT_TRUE(main->isVisible());
+    QStringList captions;
+    for (int i = 0; i < tabs()->count(); ++i)
+        captions << tabs()->tabText(i);
+    EXPECT_EQ(captions, (QStringList{"Start", "Search", "Drug Info", "Comments", "Client Info", "Available Forms",
+                                     "Charts"}));
+    EXPECT_EQ(tabs()->currentIndex(), 0);
+    for (int i = 0; i < tabs()->count(); ++i)
+        EXPECT_EQ(tabs()->isTabEnabled(i), i < 2 || i == 6) << i;
+
+    // Nothing about a drug until one is shown.
+    EXPECT_FALSE(control(QStringLiteral("WebBrowser1"))->isVisible());
+    EXPECT_FALSE(control(QStringLiteral("WebBrowser2"))->isVisible());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(button(QStringLiteral("cmdBBPrintClientInfo_%1").arg(i))->isEnabled()) << i;
+        EXPECT_FALSE(button(QStringLiteral("cmdBBPrintDrugInfo_%1").arg(i))->isEnabled()) << i;
+        // The bars of the drug tabs are out of reach with their tabs.
+        EXPECT_EQ(button(QStringLiteral("cmdTabHelp_%1").arg(i))->isEnabled(), i == 0 || i == 4) << i;
+    }
+    EXPECT_FALSE(menu(QStringLiteral("mnuFilePP"))->isEnabled());
+    EXPECT_FALSE(button(QStringLiteral("SrchBtn"))->isEnabled());
+    for (const char *hidden : {"cmdBack", "cmdForward", "lblCD", "callingDrugID", "callingGenName", "lblPatientID",
+                               "SearchOutputHeader", "SearchOutputHeaderExt", "SearchOutputList"})
+        EXPECT_TRUE(control(QLatin1String(hidden))->isHidden()) << hidden;
+    EXPECT_FALSE(button(QStringLiteral("cmdBack"))->isEnabled());
+    EXPECT_FALSE(button(QStringLiteral("cmdForward"))->isEnabled());
+    EXPECT_EQ(caption(QStringLiteral("callingDrugID")), QStringLiteral("callingDrugID"));
+    EXPECT_EQ(caption(QStringLiteral("callingGenName")), QStringLiteral("callingGenName"));
+    EXPECT_EQ(main->drugHistory(), QStringList{QString()});
+
+    // The boxes keep their sources' order; only the client / patient box carries item data.
+    EXPECT_EQ(entries(box(1)), (QStringList{"Abcdef", "Abcdefgh", "Amoxicillin", "Carprofen", "Xylazine"}));
+    EXPECT_EQ(entries(box(2)), (QStringList{"Amoxi-Tabs", "Novox", "Rimadyl"}));
+    EXPECT_EQ(entries(box(3)), (QStringList{"Antibiotics", "NSAIDs"}));
+    EXPECT_EQ(entries(box(4)), (QStringList{"Musculoskeletal", "Nervous System"}));
+    EXPECT_EQ(entries(box(5)), (QStringList{"Adams / Bella", "Smith / Rex", "Smith / Tom"}));
+    EXPECT_EQ(box(5)->itemData(0).toInt(), 12);
+    EXPECT_EQ(box(5)->itemData(2).toInt(), 11);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(box(n)->currentText(), QString()) << n;
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("Option1"))->isChecked());
+
+    EXPECT_EQ(loads, (QStringList{"QELInterfaceMain", "DGIPopup", "DTCIPopup", "DTDIPopup", "DosageCalc",
+                                  "PrescriptionGenerator", "InteractionMatrix"}));
+    for (const QString &name : loads.mid(1))
+        EXPECT_FALSE(Forms::loadedByName(name)->isVisible()) << name.toStdString();
+    EXPECT_EQ(callsOf(Forms::get<InteractionMatrix>()), QStringList{"popLists()"});
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
+TEST_F(MainWindowShell, ExitUnloadsThePreloadedAndPrintWindowsInOrderAndLeavesTheReferencePageOpen)
+{
+    load();
+    main->ShowDrugByGeneric_Name(QStringLiteral("Amoxicillin"));
+    button(QStringLiteral("cmdBBPrintClientInfo_2"))->click();
+    button(QStringLiteral("cmdBSAChart"))->click();
+    QPointer<QWidget> reference = Forms::loadedByName(QStringLiteral("frmReference"));
+    ASSERT_TRUE(reference);
+
+    unloads.clear();
+    action(QStringLiteral("mnuFileExit"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(unloads, (QStringList{"DGIPopup", "DTCIPopup", "DTDIPopup", "PrescriptionGenerator", "DosageCalc",
+                                    "InteractionMatrix", "hdnBrowserForm"}));
+    EXPECT_FALSE(loads.contains(QStringLiteral("frmCIPrintOption"))); // never made only to go again
+    EXPECT_FALSE(Forms::isLoaded<QELInterfaceMain>());
+    ASSERT_TRUE(reference);
+    EXPECT_TRUE(reference->isVisible());
+}
+
+TEST_F(MainWindowShell, ToolButtonsOpenTheirWindowsWithoutOwnerAndPresetTheCurrentDrug)
+{
+    load();
+    struct Case {
+        QString buttonPrefix;
+        QWidget *window;
+        std::function<QString()> preset; // what the window was asked to preset last
+    };
+    auto *matrix = Forms::get<InteractionMatrix>();
+    auto *writer = Forms::get<PrescriptionGenerator>();
+    auto *dosage = Forms::get<DosageCalc>();
+    const Case cases[] = {
+        {QStringLiteral("InteractionMatrix"), matrix, [matrix] { return matrix->calls().last(); }},
+        {QStringLiteral("PrescribeToPatient"), writer, [writer] { return writer->preselectedDrug(); }},
+        {QStringLiteral("LaunchDosageCalc"), dosage, [dosage] { return dosage->calls().last(); }},
+    };
+    const QStringList beforeDrug = {"frmInit()", "Select Drug to Prescribe", "frmInit()"};
+    const QStringList afterDrug = {"frmInit(Carprofen)", "Carprofen", "frmInit()"};
+
+    for (bool drugShown : {false, true}) {
+        if (drugShown)
+            main->ShowDrugByGeneric_Name(QStringLiteral("Carprofen"));
+        // The Quick Menu's button and those of the bars in reach (before a drug, the bars of
+        // the Search and Charts tabs).
+        const QList<int> bars = drugShown ? QList<int>{0, 1, 2, 3, 4, 5} : QList<int>{0, 4};
+        for (int c = 0; c < 3; ++c) {
+            const Case &tool = cases[c];
+            QStringList buttons{QStringLiteral("cmd") + tool.buttonPrefix};
+            for (int i : bars)
+                buttons << QStringLiteral("cmdBB%1_%2").arg(tool.buttonPrefix).arg(i);
+            for (const QString &name : buttons) {
+                SCOPED_TRACE(name.toStdString());
+                tool.window->hide();
+                button(name)->click();
+                EXPECT_TRUE(tool.window->isVisible());
+                EXPECT_EQ(tool.window->parentWidget(), nullptr);
+                EXPECT_FALSE(tool.window->isModal());
+                EXPECT_EQ(tool.preset(), (drugShown ? afterDrug : beforeDrug)[c]);
+            }
+        }
+    }
+    EXPECT_EQ(matrix->calls().first(), QStringLiteral("popLists()"));
+    EXPECT_EQ(matrix->calls().count(QStringLiteral("popLists()")), 1);
+}
+
+TEST_F(MainWindowShell, MenuItemsOpenTheirDialogsModallyOwnedByTheMainWindow)
+{
+    load();
+    const std::pair<const char *, const char *> cases[] = {
+        {"mnuFilePracticeInfo", "frmPracticeInfo"}, {"mnuFileImport", "frmImport"},
+        {"mnuOptionsSettings", "frmAppSettings"},   {"mnuHelpReferences", "frmReferences"},
+        {"mnuHelpAbout", "frmAbout"},               {"cmdManageClients", "frmManageClients"},
+    };
+    for (const auto &[trigger, window] : cases) {
+        SCOPED_TRACE(trigger);
+        QWidget *owner = nullptr;
+        const QString name = QLatin1String(trigger);
+        const QString opened = modalOpenedBy(
+            [&] {
+                if (name.startsWith(QStringLiteral("mnu")))
+                    action(name)->trigger();
+                else
+                    button(name)->click();
+            },
+            &owner);
+        EXPECT_EQ(opened, QLatin1String(window));
+        EXPECT_EQ(owner, main);
+    }
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
+TEST_F(MainWindowShell, PrintPreviewsAndPrintButtonsPassTheCurrentDrug)
+{
+    load();
+    main->ShowDrugByGeneric_Name(QStringLiteral("Carprofen"));
+    EXPECT_TRUE(menu(QStringLiteral("mnuFilePP"))->isEnabled());
+
+    const std::pair<const char *, const char *> jobs[] = {
+        {"mnuFilePPCIS", "PrintCIS(5, Carprofen)"},
+        {"mnuFilePPACF", "PrintACF(5, Carprofen)"},
+        {"mnuFilePPOCF", "PrintOCF(5, Carprofen)"},
+        {"mnuFilePPPCF", "PrintPCF()"},
+    };
+    for (const auto &[item, call] : jobs) {
+        SCOPED_TRACE(item);
+        QWidget *owner = nullptr;
+        EXPECT_EQ(modalOpenedBy([&] { action(QLatin1String(item))->trigger(); }, &owner),
+                  QStringLiteral("frmPrintPreview"));
+        EXPECT_EQ(owner, main);
+        EXPECT_EQ(callsOf(Forms::get<frmPrintPreview>()).last(), QLatin1String(call));
+    }
+
+    // Cancelled print options: no preview, and the preview is unloaded.
+    Forms::get<frmPrintPreview>()->setCancelOptions(true);
+    EXPECT_EQ(modalOpenedBy([&] { action(QStringLiteral("mnuFilePPCIS"))->trigger(); }), QString());
+    EXPECT_FALSE(Forms::isLoaded<frmPrintPreview>());
+
+    button(QStringLiteral("cmdBBPrintClientInfo_3"))->click();
+    EXPECT_EQ(callsOf(Forms::get<hdnBrowserForm>()), QStringList{"PrintCIS(5, Carprofen, )"});
+    EXPECT_FALSE(Forms::get<hdnBrowserForm>()->isVisible());
+}
+
+TEST_F(MainWindowShell, EachChartButtonOpensAFreshModalChartOfItsSpecies)
+{
+    load();
+    for (const char *species : {"Horses", "Dogs"}) {
+        SCOPED_TRACE(species);
+        QString tag, title, status;
+        QWidget *owner = nullptr;
+        const QString opened = modalOpenedBy(
+            [&] {
+                QTimer::singleShot(0, [&] {
+                    auto *chart = qobject_cast<frmDevedudezazurChart *>(QApplication::activeModalWidget());
+                    if (chart) {
+                        tag = chart->tag();
+                        title = chart->windowTitle();
+                        status = chart->status();
+                    }
+                });
+                button(QStringLiteral("cmdAP") + QLatin1String(species))->click();
+            },
+            &owner);
+        EXPECT_EQ(opened, QStringLiteral("frmDevedudezazurChart"));
+        EXPECT_EQ(owner, main);
+        EXPECT_EQ(tag, QLatin1String(species));
+        EXPECT_EQ(title, QStringLiteral("Devedudezazur Agents in ") + QLatin1String(species));
+        EXPECT_EQ(status, QStringLiteral("Chart table: %1_Parasite_Chart").arg(QLatin1String(species)));
+        EXPECT_FALSE(Forms::isLoaded<frmDevedudezazurChart>()); // closing unloaded it
+    }
+    EXPECT_EQ(loads.count(QStringLiteral("frmDevedudezazurChart")), 2);
+}
+
+TEST_F(MainWindowShell, ReferencePagesShareOneWindowWithoutOwner)
+{
+    for (const QString &page : {frmReference::BodySurfaceAreaChart, frmReference::CommonAbbreviations})
+        QFile::copy(QDir(ScopedTestEnvironment::builtProgramDir()).filePath(page), env.programFile(page));
+    load();
+    button(QStringLiteral("cmdBSAChart"))->click();
+    auto *reference = static_cast<frmReference *>(Forms::loadedByName(QStringLiteral("frmReference")));
+    ASSERT_NE(reference, nullptr);
+    EXPECT_TRUE(reference->isVisible());
+    EXPECT_EQ(reference->parentWidget(), nullptr);
+    EXPECT_EQ(reference->view()->Document()->filePath(), env.programFile(frmReference::BodySurfaceAreaChart));
+
+    button(QStringLiteral("cmdLatinAbbrev"))->click();
+    EXPECT_EQ(Forms::loadedByName(QStringLiteral("frmReference")), reference);
+    EXPECT_EQ(reference->view()->Document()->filePath(), env.programFile(frmReference::CommonAbbreviations));
+}
+
+TEST_F(MainWindowShell, TabHelpButtonsAndTheHelpMenuShowTheHelpBook)
+{
+    QFile::copy(QDir(ScopedTestEnvironment::builtProgramDir()).filePath(QStringLiteral("dxo.chm")),
+                env.programFile(QStringLiteral("dxo.chm")));
+    MainTest::RecordingHelpEngine engine;
+    load();
+    main->ShowDrugByGeneric_Name(QStringLiteral("Abcdef")); // every tab in reach
+    const char *topics[] = {"drug_search.htm", "drug_info_screen.htm", "comments.htm", "available_forms.htm",
+                            "charts.htm"};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        engine.requests.clear();
+        button(QStringLiteral("cmdTabHelp_%1").arg(i))->click();
+        ASSERT_EQ(engine.requests.size(), 2);
+        EXPECT_EQ(engine.requests[0].command, HelpCommand::DisplayToc);
+        EXPECT_EQ(engine.requests[1].command, HelpCommand::DisplayTopic);
+        EXPECT_EQ(engine.requests[1].topic, QLatin1String(topics[i]));
+    }
+    EXPECT_EQ(engine.files.last(), env.programFile(QStringLiteral("dxo.chm")) + QStringLiteral(">Main"));
+
+    engine.requests.clear();
+    action(QStringLiteral("mnuHelpContents"))->trigger();
+    action(QStringLiteral("mnuHelpIndex"))->trigger();
+    ASSERT_EQ(engine.requests.size(), 2);
+    EXPECT_EQ(engine.requests[0].command, HelpCommand::DisplayToc);
+    EXPECT_EQ(engine.requests[1].command, HelpCommand::DisplayIndex);
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
+TEST_F(MainWindowShell, OnlineSupportOpensTheAddressOfTheDeploymentInTheBrowser)
+{
+    MainTest::UrlRecorder browser;
+    load();
+    action(QStringLiteral("mnuHelpOnline"))->trigger();
+    EXPECT_EQ(browser.urls, QList<QUrl>{QUrl(QStringLiteral("https://support.example.com/dxo"))});
+    EXPECT_TRUE(messages.boxes().isEmpty());
+
+    // No address, or one that is not a web page: nothing is opened, the user is told.
+    for (const char *address : {"", "file:///bin/sh", "javascript:alert(1)"}) {
+        SCOPED_TRACE(address);
+        {
+            QSettings deployment(env.programFile(QStringLiteral("dxo-deployment.ini")), QSettings::IniFormat);
+            deployment.setValue(QStringLiteral("Support/Address"), QLatin1String(address));
+        }
+        messages.clear();
+        action(QStringLiteral("mnuHelpOnline"))->trigger();
+        EXPECT_EQ(browser.urls.size(), 1);
+        ASSERT_EQ(messages.boxes().size(), 1);
+        EXPECT_EQ(messages.boxes()[0].title, QStringLiteral("DXO"));
+    }
+}
+
+TEST_F(MainWindowShell, MenuTitlesPopUpTheirMenusUnderTheTitle)
+{
+    load();
+    main->move(0, 0);
+    main->resize(main->minimumSizeHint().boundedTo(QSize(780, 560)).expandedTo(QSize(700, 500)));
+    ASSERT_TRUE(activate());
+
+    auto titleRect = [this](const char *name) {
+        auto *label = control<QLabel>(QLatin1String(name));
+        return QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+    };
+    QTest::mouseClick(control(QStringLiteral("lblFileMenu")), Qt::LeftButton);
+    QMenu *file = menu(QStringLiteral("mnuFile"));
+    ASSERT_TRUE(file->isVisible());
+    EXPECT_EQ(file->geometry().topLeft(), titleRect("lblFileMenu").bottomLeft() + QPoint(0, 1));
+    file->close();
+
+    QTest::mouseClick(control(QStringLiteral("lblHelpMenu")), Qt::LeftButton);
+    QMenu *help = menu(QStringLiteral("mnuHelp"));
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_EQ(help->geometry().right(), titleRect("lblHelpMenu").right());
+    EXPECT_EQ(help->geometry().top(), titleRect("lblHelpMenu").bottom() + 1);
+    help->close();
+
+    // Alt and the title's letter reach the title's button, which opens the same menu.
+    QMenu *options = menu(QStringLiteral("mnuOptions"));
+    QTest::keyClick(main, Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([options] { return options->isVisible(); }, 2000));
+    EXPECT_EQ(options->geometry().topLeft(), titleRect("lblOptionsMenu").bottomLeft() + QPoint(0, 1));
+    options->close();
+}
+
+TEST_F(MainWindowShell, ComingToTheSearchTabAlwaysLandsInTheGenericNameBox)
+{
+    load();
+    ASSERT_TRUE(activate());
+    for (bool byQuickMenu : {true, false}) {
+        SCOPED_TRACE(byQuickMenu);
+        tabs()->setCurrentIndex(1);
+        box(2)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(box(2), QStringLiteral("rim"));
+        ASSERT_EQ(box(2)->currentText(), QStringLiteral("Rimadyl"));
+        ASSERT_TRUE(control<QRadioButton>(QStringLiteral("Option2"))->isChecked());
+
+        tabs()->setCurrentIndex(0);
+        if (byQuickMenu)
+            button(QStringLiteral("qmSearch"))->click();
+        else
+            tabs()->setCurrentIndex(1);
+        EXPECT_EQ(tabs()->currentIndex(), 1);
+        EXPECT_TRUE(box(1)->hasFocus());
+        EXPECT_TRUE(control<QRadioButton>(QStringLiteral("Option1"))->isChecked());
+        EXPECT_EQ(main->searchPanel()->searchMode(), 1);
+        for (int n = 2; n <= 5; ++n)
+            EXPECT_EQ(box(n)->currentText(), QString()) << n;
+        EXPECT_FALSE(button(QStringLiteral("SrchBtn"))->isEnabled());
+    }
+}
+
+}
