@@ -7,6 +7,7 @@
 #include "DTCIPopup.h"
 #include "DTDIPopup.h"
 #include "DosageCalc.h"
+#include "DrugDataUpdates.h"
 #include "DrugSearchPanel.h"
 #include "ErrorBoundary.h"
 #include "Forms.h"
@@ -851,9 +852,7 @@ void QELInterfaceMain::openManageClients()
 
 void QELInterfaceMain::checkForDataUpdate()
 {
-    // The update flow is not part of the program yet.
-    MsgBox(QStringLiteral("Checking for drug database updates is not available in this version."),
-           MsgStyle::Information, QStringLiteral("DXO"), this);
+    DrugDataUpdates().DataUpdate(true);
 }
 
 void QELInterfaceMain::printPreview(const QString &job)

@@ -2,6 +2,7 @@
 #include "Forms.h"
 #include "QELInterfaceMain.h"
 #include "SettingsSetup.h"
+#include "VersionRecord.h"
 
 int main(int argc, char **argv)
 {
@@ -12,7 +13,10 @@ int main(int argc, char **argv)
     // the main window over the program folder's databases. An error in its Load ends the
     // program, as the start-up's handler would.
     SettingsSetup().PrepareSettingsKey();
-    if (!ErrorBoundary::run([] { Forms::get<QELInterfaceMain>()->Load(); }))
+    if (!ErrorBoundary::run([] {
+            VersionRecord::Read();
+            Forms::get<QELInterfaceMain>()->Load();
+        }))
         return 1;
     const int result = QApplication::exec();
     Forms::unloadAll();

@@ -1,6 +1,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "DosageCalc.h"
+#include "DrugDataUpdates.h"
 #include "DrugSearchPanel.h"
 #include "HtmlDocument.h"
 #include "HtmlView.h"
@@ -8,6 +9,7 @@
 #include "PrescriptionGenerator.h"
 #include "ProgramFolder.h"
 #include "StandInWindow.h"
+#include "VersionRecord.h"
 #include "frmDevedudezazurChart.h"
 #include "frmPrintPreview.h"
 #include "frmReference.h"
@@ -331,6 +333,20 @@ TEST_F(MainWindowShell, OnlineSupportOpensTheAddressOfTheDeploymentInTheBrowser)
         ASSERT_EQ(messages.boxes().size(), 1);
         EXPECT_EQ(messages.boxes()[0].title, QStringLiteral("DXO"));
     }
+}
+
+TEST_F(MainWindowShell, CheckForUpdatesRunsTheUpdateFlowAtTheUsersRequest)
+{
+    runScript(env.programFile(QStringLiteral("QEL.mde")),
+              QStringLiteral("INSERT INTO versionInfo (version, build, copyright) VALUES ('1.0', '100', 'QEL');"));
+    VersionRecord::Read(); // as the start-up does
+    load();
+    action(QStringLiteral("mnuFileUpdateDB"))->trigger();
+    // Asked for by the user, the flow always answers, even when there is nothing new.
+    ASSERT_EQ(messages.boxes().size(), 1);
+    EXPECT_EQ(messages.boxes()[0].title, DrugDataUpdates::Title);
+    EXPECT_EQ(messages.boxes()[0].prompt, QStringLiteral("No drug database updates are available."));
+    EXPECT_FALSE(DrugDataUpdates::IsRunning());
 }
 
 TEST_F(MainWindowShell, MenuTitlesPopUpTheirMenusUnderTheTitle)
