@@ -399,7 +399,16 @@ QWidget *QELInterfaceMain::buildSearchTab()
     m_searchOutputList = new QListWidget(page);
     m_searchOutputList->setObjectName(QStringLiteral("SearchOutputList"));
     m_searchOutputList->setMinimumWidth(260);
+    // The result column keeps its room while hidden, so the boxes do not move when it shows.
+    for (QWidget *result : std::initializer_list<QWidget *>{header, headerExt, m_searchOutputList}) {
+        QSizePolicy policy = result->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        if (result != m_searchOutputList)
+            policy.setVerticalPolicy(QSizePolicy::Fixed);
+        result->setSizePolicy(policy);
+    }
     auto *right = new QVBoxLayout;
+    right->setSpacing(4);
     right->addWidget(header);
     right->addWidget(headerExt);
     right->addWidget(m_searchOutputList, 1);
@@ -436,6 +445,11 @@ QWidget *QELInterfaceMain::buildDrugInfoTab()
     drugList->setObjectName(QStringLiteral("diDrugInteractionsList"));
     auto *categoryList = new QListWidget(page);
     categoryList->setObjectName(QStringLiteral("diCategoryInteractionsList"));
+
+    // The pane keeps its place while hidden, until the first drug shows it.
+    QSizePolicy policy = m_webBrowser1->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_webBrowser1->setSizePolicy(policy);
 
     auto *lists = new QVBoxLayout;
     lists->addWidget(heading(QStringLiteral("Drug Interactions"), page));
@@ -676,7 +690,12 @@ void QELInterfaceMain::Load()
     Forms::get<InteractionMatrix>();
     static_cast<IInteractionMatrix *>(Forms::get<InteractionMatrix>())->popLists();
 
-    Forms::unloadByName(QStringLiteral("QELSplash"));
+    // The start-up may still be running inside the splash window that loads this one, so the
+    // splash goes once control is back in the event loop.
+    if (QWidget *splash = Forms::loadedByName(QStringLiteral("QELSplash"))) {
+        splash->hide();
+        splash->deleteLater();
+    }
 
     // Generic Name mode. The window has only just been shown and may not be the active one
     // yet, so the mode starts without waiting for that.

@@ -71,16 +71,6 @@ QWidget *Forms::loadedByName(const QString &className)
     return nullptr;
 }
 
-void Forms::unloadByName(const QString &className)
-{
-    for (auto it = loaded().cbegin(); it != loaded().cend(); ++it) {
-        if (isNamed(it.value().data(), className)) {
-            destroy(it.key());
-            return;
-        }
-    }
-}
-
 void Forms::setObserver(Observer newObserver)
 {
     observer() = std::move(newObserver);

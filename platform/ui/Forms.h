@@ -38,11 +38,10 @@ public:
     // Destroys every loaded window (program end, test tear-down).
     static void unloadAll();
 
-    // The loaded window whose class is named `className` ("QELInterfaceMain"), or nullptr.
-    // For windows that reach a window of a module they cannot link against (a later
-    // subsystem reading the main window's controls) and to unload such a window.
+    // The loaded window whose class is named `className` ("QELInterfaceMain"), or nullptr:
+    // for a window that reaches one of a module it cannot link against (a later subsystem
+    // reading the main window's controls). Never loads one.
     static QWidget *loadedByName(const QString &className);
-    static void unloadByName(const QString &className);
 
     // Told of every window the registry creates (loaded true) and destroys (false), in order;
     // for tests. An empty function stops the reports.
