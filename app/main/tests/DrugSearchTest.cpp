@@ -57,35 +57,45 @@ protected:
 };
 
 struct TypingCase {
+    int box;
     const char *keys;
     const char *text;
     const char *selected;
     int selectionStart; // -1: nothing selected
-    bool searchEnabled;
+    int entry;          // the box's selected entry; -1: none found, search off
 };
 
 TEST_F(DrugSearch, TypingCompletesFromTheListAndEnablesTheSearchOnlyForAListedEntry)
 {
     const TypingCase cases[] = {
-        {"ab", "Abcdef", "cdef", 2, true},
-        {"abc", "Abcdef", "def", 3, true},
-        {"ABC", "Abcdef", "def", 3, true},
-        {"abcdefg", "Abcdefgh", "h", 7, true},
-        {"abc<", "Abcdef", "cdef", 2, true},   // Backspace over a completion: one more back
-        {"abq", "Abq", "", -1, false},         // no entry: left as typed
-        {"abq<", "Abcdef", "cdef", 2, true},   // Backspace after no match: from the end
-        {"am", "Amoxicillin", "oxicillin", 2, true},
-        {"", "", "", -1, false},
+        {1, "ab", "Abcdef", "cdef", 2, 0},
+        {1, "abc", "Abcdef", "def", 3, 0},
+        {1, "ABC", "Abcdef", "def", 3, 0},
+        {1, "abcdefg", "Abcdefgh", "h", 7, 1},
+        {1, "abc<", "Abcdef", "cdef", 2, 0},   // Backspace over a completion: one more back
+        {1, "abq", "Abq", "", -1, -1},         // no entry: left as typed
+        {1, "abq<", "Abcdef", "cdef", 2, 0},   // Backspace after no match: from the end
+        {1, "am", "Amoxicillin", "oxicillin", 2, 2},
+        {1, "", "", "", -1, -1},
+        {2, "r", "Rimadyl", "imadyl", 1, 2},
+        {3, "ns", "NSAIDs", "AIDs", 2, 1},
+        {4, "ne", "Nervous System", "rvous System", 2, 1},
+        {5, "smith / t", "Smith / Tom", "om", 9, 2},
+        {5, "smith / x", "Smith / x", "", -1, -1},
     };
     for (const TypingCase &c : cases) {
         SCOPED_TRACE(c.keys);
-        clearBox(1);
-        type(1, QString::fromLatin1(c.keys));
-        EXPECT_EQ(box(1)->currentText(), QLatin1String(c.text));
-        EXPECT_EQ(box(1)->lineEdit()->selectedText(), QLatin1String(c.selected));
-        EXPECT_EQ(box(1)->lineEdit()->selectionStart(), c.selectionStart);
-        EXPECT_EQ(searchButton()->isEnabled(), c.searchEnabled);
-        EXPECT_EQ(main->searchPanel()->lastMatched(), c.searchEnabled);
+        clearBox(c.box);
+        type(c.box, QString::fromLatin1(c.keys));
+        QComboBox *b = box(c.box);
+        EXPECT_EQ(b->currentText(), QLatin1String(c.text));
+        EXPECT_EQ(b->lineEdit()->selectedText(), QLatin1String(c.selected));
+        EXPECT_EQ(b->lineEdit()->selectionStart(), c.selectionStart);
+        EXPECT_EQ(searchButton()->isEnabled(), c.entry >= 0);
+        EXPECT_EQ(main->searchPanel()->lastMatched(), c.entry >= 0);
+        if (c.entry >= 0) {
+            EXPECT_EQ(b->currentIndex(), c.entry);
+        }
     }
     EXPECT_EQ(box(1)->count(), 5); // nothing typed joined the list
 }
