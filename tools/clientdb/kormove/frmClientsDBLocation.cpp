@@ -3,6 +3,8 @@
 #include "ClientsDBLocationFlow.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 
 frmClientsDBLocation::frmClientsDBLocation(QWidget *parent) : QWidget(parent), m_dialog(new QFileDialog(this))
 {
@@ -24,6 +26,11 @@ int frmClientsDBLocation::Load()
     ClientsDBLocationFlow flow([this](const QString &lastFileName) -> std::optional<QString> {
         if (!lastFileName.isEmpty())
             m_dialog->selectFile(lastFileName);
+        // With no visible window to sit on, the dialog is centred on the screen itself.
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            m_dialog->adjustSize();
+            m_dialog->move(screen->availableGeometry().center() - m_dialog->rect().center());
+        }
         if (m_dialog->exec() != QDialog::Accepted)
             return std::nullopt;
         return m_dialog->selectedFiles().value(0);
