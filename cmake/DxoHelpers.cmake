@@ -42,6 +42,7 @@ function(dxo_add_gtest name)
   set_target_properties(${name} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH "${DXO_PROGRAM_DIR}")
+  set_property(GLOBAL APPEND PROPERTY DXO_TEST_TARGETS ${name})
   # The test main sets the offscreen platform and the source and program folders itself.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

@@ -173,8 +173,9 @@ TEST_F(DemoDrugData, EveryDrugHasAWholeMonographThatTheMonographQueriesReturn)
         EXPECT_EQ(drugs.column("SELECT Target FROM drugForms WHERE DrugID = " + id + " ORDER BY Target"),
                   (std::vector<std::string>{"Human", "Veterinary"}));
         for (const std::string &forms : drugs.column("SELECT Forms FROM drugForms WHERE DrugID = " + id)) {
-            if (QString::fromStdString(forms).compare(QStringLiteral("None"), Qt::CaseInsensitive) == 0)
+            if (QString::fromStdString(forms).compare(QStringLiteral("None"), Qt::CaseInsensitive) == 0) {
                 EXPECT_EQ(forms, "None");
+            }
         }
     }
     // Every animal size shows in the monograph only if it is known, and every type row of
