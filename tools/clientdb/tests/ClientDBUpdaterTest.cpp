@@ -5,6 +5,7 @@
 #include "RecordingMessageService.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -125,5 +126,6 @@ TEST_F(ClientDBUpdaterTest, AnUnreadableDatabaseShowsTheLibrarysBoxAndCountsAsVe
     ASSERT_EQ(boxes.boxes().size(), 1);
     EXPECT_EQ(boxes.boxes().first().title, QStringLiteral("KORUPDATE"));
     EXPECT_EQ(boxes.boxes().first().style, 0);
-    EXPECT_TRUE(boxes.boxes().first().prompt.contains(QStringLiteral(": "))) << boxText().toStdString();
+    // The number in decimal, ": " and the description.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?[0-9]+: \\S")).match(boxText()).hasMatch()) << boxText().toStdString();
 }
