@@ -30,7 +30,7 @@ struct Column {
 
 // The three tables in copying order; each table's owner is the one before it. Column names
 // are the current database's spelling; the old file's are matched without case.
-struct TableSpec {
+struct TableLayout {
     const char *name;
     const char *noun;
     std::vector<Column> columns;
@@ -38,9 +38,9 @@ struct TableSpec {
     const char *skipValue;
 };
 
-const std::array<TableSpec, 3> &tables()
+const std::array<TableLayout, 3> &tables()
 {
-    static const std::array<TableSpec, 3> specs{{
+    static const std::array<TableLayout, 3> layouts{{
         {"clients",
          "client",
          {{"Client_ID", Kind::Key},
@@ -74,19 +74,19 @@ const std::array<TableSpec, 3> &tables()
          nullptr,
          nullptr},
     }};
-    return specs;
+    return layouts;
 }
 
 QString latin(const char *text) { return QString::fromLatin1(text); }
 
 struct PlannedRow {
     qint64 id = 0;
-    QVariantList values; // in the spec's column order, ready to bind
+    QVariantList values; // in the layout's column order, ready to bind
     bool alreadyThere = false;
 };
 
 struct TablePlan {
-    const TableSpec *spec = nullptr;
+    const TableLayout *layout = nullptr;
     QList<PlannedRow> rows;
     QHash<qint64, qsizetype> rowById;
     QSet<qint64> skippedIds; // the demo rows
@@ -194,43 +194,43 @@ bool isSkipped(const QVariant &raw, const char *skipValue)
     return skipValue && raw.typeId() == QMetaType::QString && raw.toString() == latin(skipValue);
 }
 
-TablePlan plan(const OldDatabaseReader &old, const TableSpec &spec, const Failure &failure)
+TablePlan plan(const OldDatabaseReader &old, const TableLayout &layout, const Failure &failure)
 {
     OldTable table;
     try {
-        table = old.readTable(latin(spec.name));
+        table = old.readTable(latin(layout.name));
     } catch (const DxoError &error) {
         throw failure.unusable(error.description());
     }
     std::vector<int> index;
-    for (const Column &column : spec.columns) {
+    for (const Column &column : layout.columns) {
         const int at = table.columnIndex(latin(column.name));
         if (at < 0)
             throw failure.unusable(QStringLiteral("its table \"%1\" has no column \"%2\".")
-                                       .arg(latin(spec.name), latin(column.name)));
+                                       .arg(latin(layout.name), latin(column.name)));
         index.push_back(at);
     }
-    const int skipIndex = spec.skipColumn ? table.columnIndex(latin(spec.skipColumn)) : -1;
+    const int skipIndex = layout.skipColumn ? table.columnIndex(latin(layout.skipColumn)) : -1;
 
     TablePlan result;
-    result.spec = &spec;
+    result.layout = &layout;
     for (qsizetype r = 0; r < table.rows.size(); ++r) {
         const QVariantList &raw = table.rows.at(r);
         const auto cell = [&](int at) { return at < raw.size() ? raw.at(at) : QVariant(); };
         const auto bad = [&](const Column &column, const QString &what) {
             return failure.unusable(QStringLiteral("row %1 of its table \"%2\" %3 in \"%4\".")
                                         .arg(r + 1)
-                                        .arg(latin(spec.name), what, latin(column.name)));
+                                        .arg(latin(layout.name), what, latin(column.name)));
         };
         const std::optional<qint64> id = wholeNumber(cell(index[0]));
-        if (skipIndex >= 0 && isSkipped(cell(skipIndex), spec.skipValue)) {
+        if (skipIndex >= 0 && isSkipped(cell(skipIndex), layout.skipValue)) {
             if (id)
                 result.skippedIds.insert(*id);
             continue;
         }
         PlannedRow row;
-        for (size_t c = 0; c < spec.columns.size(); ++c) {
-            const Column &column = spec.columns[c];
+        for (size_t c = 0; c < layout.columns.size(); ++c) {
+            const Column &column = layout.columns[c];
             const QVariant value = cell(index[c]);
             switch (column.kind) {
             case Kind::Key:
@@ -268,17 +268,17 @@ TablePlan plan(const OldDatabaseReader &old, const TableSpec &spec, const Failur
             }
         }
         if (result.rowById.contains(row.id))
-            throw failure.conflict(QStringLiteral("it holds %1 ID %2 twice.").arg(latin(spec.noun)).arg(row.id));
+            throw failure.conflict(QStringLiteral("it holds %1 ID %2 twice.").arg(latin(layout.noun)).arg(row.id));
         result.rowById.insert(row.id, result.rows.size());
         result.rows.append(std::move(row));
     }
     return result;
 }
 
-QString columnList(const TableSpec &spec)
+QString columnList(const TableLayout &layout)
 {
     QStringList names;
-    for (const Column &column : spec.columns)
+    for (const Column &column : layout.columns)
         names.append(latin(column.name));
     return names.join(QLatin1Char(','));
 }
@@ -287,9 +287,9 @@ QString columnList(const TableSpec &spec)
 // content is a conflict.
 void compareWithCurrent(ImportDatabase &db, TablePlan &table, const Failure &failure)
 {
-    const TableSpec &spec = *table.spec;
+    const TableLayout &layout = *table.layout;
     const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                               .arg(columnList(spec), latin(spec.name), latin(spec.columns.front().name));
+                               .arg(columnList(layout), latin(layout.name), latin(layout.columns.front().name));
     for (PlannedRow &row : table.rows) {
         const QList<QVariantList> found = db.query(select, {QVariant(row.id)});
         if (found.isEmpty())
@@ -300,7 +300,7 @@ void compareWithCurrent(ImportDatabase &db, TablePlan &table, const Failure &fai
             same = sameValue(stored.at(c), row.values.at(c));
         if (!same)
             throw failure.conflict(QStringLiteral("%1 ID %2 in %3 is a different %1 in the current database.")
-                                       .arg(latin(spec.noun))
+                                       .arg(latin(layout.noun))
                                        .arg(row.id)
                                        .arg(failure.file()));
         row.alreadyThere = true;
@@ -312,16 +312,16 @@ void compareWithCurrent(ImportDatabase &db, TablePlan &table, const Failure &fai
 // no such owner either.
 void checkOwners(ImportDatabase &db, const TablePlan &table, const TablePlan &owners, const Failure &failure)
 {
-    const TableSpec &spec = *table.spec;
-    const TableSpec &ownerSpec = *owners.spec;
+    const TableLayout &layout = *table.layout;
+    const TableLayout &ownerLayout = *owners.layout;
     qsizetype ownerColumn = -1;
-    for (size_t c = 0; c < spec.columns.size(); ++c) {
-        if (spec.columns[c].kind == Kind::Owner)
+    for (size_t c = 0; c < layout.columns.size(); ++c) {
+        if (layout.columns[c].kind == Kind::Owner)
             ownerColumn = static_cast<qsizetype>(c);
     }
     const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                               .arg(latin(ownerSpec.skipColumn), latin(ownerSpec.name),
-                                    latin(ownerSpec.columns.front().name));
+                               .arg(latin(ownerLayout.skipColumn), latin(ownerLayout.name),
+                                    latin(ownerLayout.columns.front().name));
     for (const PlannedRow &row : table.rows) {
         const QVariant owner = row.values.at(ownerColumn);
         if (row.alreadyThere || owner.isNull() || owners.rowById.contains(owner.toLongLong()))
@@ -330,13 +330,13 @@ void checkOwners(ImportDatabase &db, const TablePlan &table, const TablePlan &ow
         const QList<QVariantList> current = db.query(select, {QVariant(ownerId)});
         if (current.isEmpty())
             continue;
-        if (owners.skippedIds.contains(ownerId) && isSkipped(current.first().value(0), ownerSpec.skipValue))
+        if (owners.skippedIds.contains(ownerId) && isSkipped(current.first().value(0), ownerLayout.skipValue))
             continue;
         throw failure.conflict(
             QStringLiteral("%1 ID %2 in %3 belongs to %4 ID %5, but %4 ID %5 of the current database is a different %4.")
-                .arg(latin(spec.noun))
+                .arg(latin(layout.noun))
                 .arg(row.id)
-                .arg(failure.file(), latin(ownerSpec.noun))
+                .arg(failure.file(), latin(ownerLayout.noun))
                 .arg(ownerId));
     }
 }
@@ -345,8 +345,8 @@ OldClientImport::Outcome copy(const OldDatabaseReader &old, const QString &clien
                               const Failure &failure)
 {
     std::vector<TablePlan> plans;
-    for (const TableSpec &spec : tables())
-        plans.push_back(plan(old, spec, failure));
+    for (const TableLayout &layout : tables())
+        plans.push_back(plan(old, layout, failure));
 
     ImportDatabase db(clientDatabasePath);
     db.begin();
@@ -358,12 +358,12 @@ OldClientImport::Outcome copy(const OldDatabaseReader &old, const QString &clien
 
     OldClientImport::Outcome outcome;
     for (const TablePlan &table : plans) {
-        const TableSpec &spec = *table.spec;
+        const TableLayout &layout = *table.layout;
         QStringList marks;
-        for (size_t c = 0; c < spec.columns.size(); ++c)
+        for (size_t c = 0; c < layout.columns.size(); ++c)
             marks.append(QStringLiteral("?"));
         const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(latin(spec.name), columnList(spec), marks.join(QLatin1Char(',')));
+                                   .arg(latin(layout.name), columnList(layout), marks.join(QLatin1Char(',')));
         for (const PlannedRow &row : table.rows) {
             if (row.alreadyThere) {
                 ++outcome.alreadyThere;
@@ -373,7 +373,7 @@ OldClientImport::Outcome copy(const OldDatabaseReader &old, const QString &clien
                 db.execute(insert, row.values);
             } catch (const DxoError &error) {
                 throw failure.unusable(QStringLiteral("the current client/patient database refused %1 ID %2 (%3).")
-                                           .arg(latin(spec.noun))
+                                           .arg(latin(layout.noun))
                                            .arg(row.id)
                                            .arg(error.description()));
             }
