@@ -2,6 +2,7 @@
 
 #include "DbErrors.h"
 #include "JetSqlDialect.h"
+#include "SqliteSchemaKeeper.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,16 +57,24 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString &path, ConnectM
     if (path.isEmpty() || !file.isFile())
         throw DbErrors::fileNotFound(path);
 
-    const int flags = (mode == ConnectMode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+    const QByteArray nativePath = QFile::encodeName(file.absoluteFilePath());
+    // Read-only connections share the parsed schema and the pages read (SqliteSchemaKeeper).
+    const bool shared = mode == ConnectMode::Read && SqliteSchemaKeeper::join(nativePath);
+    const int flags =
+        (mode == ConnectMode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | (shared ? SQLITE_OPEN_SHAREDCACHE : 0);
     sqlite3 *db = nullptr;
     // An absolute path never reads as a "file:" URI.
-    const int rc = sqlite3_open_v2(QFile::encodeName(file.absoluteFilePath()).constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(nativePath.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const DxoError error = db ? engineError(db) : DbErrors::fileNotFound(path);
         sqlite3_close(db);
+        if (shared)
+            SqliteSchemaKeeper::leave(nativePath);
         throw error;
     }
     std::unique_ptr<SqliteSession> session(new SqliteSession(db));
+    if (shared)
+        session->m_sharedPath = nativePath;
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     session->run(QStringLiteral("PRAGMA schema_version"));
     if (mode == ConnectMode::ReadWrite) {
@@ -78,6 +87,8 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString &path, ConnectM
 SqliteSession::~SqliteSession()
 {
     sqlite3_close_v2(m_db);
+    if (!m_sharedPath.isEmpty())
+        SqliteSchemaKeeper::leave(m_sharedPath);
 }
 
 StatementResult SqliteSession::run(const QString &sql)

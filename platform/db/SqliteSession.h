@@ -3,6 +3,8 @@
 #include "ConnectMode.h"
 #include "DbSession.h"
 
+#include <QByteArray>
+
 #include <memory>
 
 struct sqlite3;
@@ -28,4 +30,5 @@ public:
 private:
     explicit SqliteSession(sqlite3 *db) : m_db(db) {}
     sqlite3 *m_db;
+    QByteArray m_sharedPath; // set while the connection shares the file's cache
 };
