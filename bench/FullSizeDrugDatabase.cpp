@@ -1,0 +1,192 @@
+#include "FullSizeDrugDatabase.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <random>
+#include <stdexcept>
+
+namespace {
+class Database {
+public:
+    explicit Database(const QString &path)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr)
+            != SQLITE_OK)
+            fail("cannot create the database");
+    }
+    ~Database() { sqlite3_close(m_db); }
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    void exec(const QString &sql)
+    {
+        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail("statement failed");
+    }
+
+    // Inserts one row per call of `row`, each value bound in turn (int or text).
+    class Insert {
+    public:
+        Insert(Database &db, const char *sql) : m_db(db)
+        {
+            if (sqlite3_prepare_v2(db.m_db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
+                db.fail("cannot prepare an insert");
+        }
+        ~Insert() { sqlite3_finalize(m_stmt); }
+        Insert(const Insert &) = delete;
+        Insert &operator=(const Insert &) = delete;
+
+        Insert &bind(int value)
+        {
+            sqlite3_bind_int(m_stmt, ++m_column, value);
+            return *this;
+        }
+        Insert &bind(const QString &value)
+        {
+            const QByteArray text = value.toUtf8();
+            sqlite3_bind_text(m_stmt, ++m_column, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            return *this;
+        }
+        void run()
+        {
+            if (sqlite3_step(m_stmt) != SQLITE_DONE)
+                m_db.fail("insert failed");
+            sqlite3_reset(m_stmt);
+            m_column = 0;
+        }
+
+    private:
+        Database &m_db;
+        sqlite3_stmt *m_stmt = nullptr;
+        int m_column = 0;
+    };
+
+    [[noreturn]] void fail(const char *what) const
+    {
+        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(m_db));
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+const char *const kSyllables[] = {"ace", "bro", "car", "dex", "fen", "gli", "hyd", "ivo", "ket", "lor",
+                                  "mel", "nor", "oxa", "pra", "qui", "ris", "sul", "tet", "val", "zol"};
+
+QString drugName(int id, std::mt19937 &random)
+{
+    std::uniform_int_distribution<int> syllable(0, 19);
+    QString name;
+    for (int i = 0; i < 3; ++i)
+        name += QString::fromLatin1(kSyllables[syllable(random)]);
+    name[0] = name[0].toUpper();
+    return name + QStringLiteral(" %1").arg(id);
+}
+
+QString prose(int words, std::mt19937 &random)
+{
+    std::uniform_int_distribution<int> syllable(0, 19);
+    QString text;
+    for (int i = 0; i < words; ++i) {
+        if (i)
+            text += QLatin1Char(' ');
+        text += QString::fromLatin1(kSyllables[syllable(random)]) + QString::fromLatin1(kSyllables[syllable(random)]);
+    }
+    return text + QLatin1Char('.');
+}
+
+// `count` distinct pairs (a, b) with a in 1..rows and b in 1..columns.
+QList<QPair<int, int>> distinctPairs(int count, int rows, int columns, std::mt19937 &random)
+{
+    std::uniform_int_distribution<int> row(1, rows);
+    std::uniform_int_distribution<int> column(1, columns);
+    QSet<qint64> seen;
+    QList<QPair<int, int>> pairs;
+    while (pairs.size() < count) {
+        const int a = row(random);
+        const int b = column(random);
+        if (!seen.contains(qint64(a) * 100000 + b)) {
+            seen.insert(qint64(a) * 100000 + b);
+            pairs.append({a, b});
+        }
+    }
+    return pairs;
+}
+}
+
+void FullSizeDrugDatabase::write(const QString &path, const QString &schemaFile)
+{
+    QFile::remove(path);
+    QFile schema(schemaFile);
+    if (!schema.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the schema");
+    Database db(path);
+    db.exec(QString::fromUtf8(schema.readAll()));
+    db.exec(QStringLiteral("BEGIN"));
+
+    std::mt19937 random(20240301);
+    {
+        Database::Insert drug(db, "INSERT INTO drugs VALUES (?, ?, ?, ?, ?)");
+        Database::Insert brand(db, "INSERT INTO brandNames VALUES (?, ?)");
+        for (int id = 1; id <= Drugs; ++id) {
+            drug.bind(id).bind(drugName(id, random)).bind(prose(80, random)).bind(prose(40, random)).bind(prose(10, random)).run();
+            for (int b = 0; b < 2; ++b)
+                brand.bind(id).bind(drugName(id * 10 + b, random)).run();
+        }
+    }
+    {
+        Database::Insert category(db, "INSERT INTO categories VALUES (?, ?)");
+        for (int id = 1; id <= Categories; ++id)
+            category.bind(id).bind(QStringLiteral("Category ") + prose(2, random)).run();
+    }
+    {
+        // One to five categories per drug, three on average.
+        Database::Insert link(db, "INSERT INTO drugsToCategories VALUES (?, ?)");
+        std::uniform_int_distribution<int> howMany(1, 5);
+        std::uniform_int_distribution<int> category(1, Categories);
+        for (int id = 1; id <= Drugs; ++id) {
+            QSet<int> chosen;
+            const int count = howMany(random);
+            while (chosen.size() < count)
+                chosen.insert(category(random));
+            for (const int c : chosen)
+                link.bind(id).bind(c).run();
+        }
+    }
+    {
+        Database::Insert row(db, "INSERT INTO interactionsDrugToDrug VALUES (?, ?, ?)");
+        for (const auto &[a, b] : distinctPairs(DrugToDrugRows, Drugs, Drugs, random))
+            row.bind(a).bind(b).bind(prose(25, random)).run();
+    }
+    {
+        Database::Insert row(db, "INSERT INTO interactionsDrugToCategory VALUES (?, ?, ?)");
+        for (const auto &[a, c] : distinctPairs(DrugToCategoryRows, Drugs, Categories, random))
+            row.bind(a).bind(c).bind(prose(25, random)).run();
+    }
+    {
+        // General messages for two drugs in three, washout periods for one drug in two.
+        Database::Insert general(db, "INSERT INTO generalInteractionMsgs VALUES (?, ?)");
+        Database::Insert washout(db, "INSERT INTO washout_Periods VALUES (?, ?, ?)");
+        std::uniform_int_distribution<int> days(0, 30);
+        for (int id = 1; id <= Drugs; ++id) {
+            if (id % 3 != 0)
+                general.bind(id).bind(prose(30, random)).run();
+            if (id % 2 == 0)
+                washout.bind(id).bind(days(random)).bind(prose(8, random)).run();
+        }
+    }
+    db.exec(QStringLiteral("INSERT INTO versionInfo VALUES ('9.99', 'bench', 'generated data, not for clinical use')"));
+    db.exec(QStringLiteral("COMMIT"));
+}
+
+QList<qint16> FullSizeDrugDatabase::sampleDrugs(int count)
+{
+    QList<qint16> ids;
+    for (int k = 0; k < count; ++k)
+        ids.append(static_cast<qint16>(1 + (k * 149 + 37) % Drugs));
+    return ids;
+}
