@@ -67,6 +67,8 @@ void InteraxChecker::InteraxI(const QString &drugIDs, qint16 &numberOfDrugsToChe
     QList<qint16> ids = DrugIDText::toDrugIDs(drugIDs);
     if (ids.isEmpty())
         throw Errors::subscriptOutOfRange(kSource);
+    if (ids.size() - 1 > std::numeric_limits<qint16>::max())
+        throw Errors::overflow(kSource);
     numberOfDrugsToCheck = static_cast<qint16>(ids.size() - 1);
     DummyLabel label;
     Interax(ids, numberOfDrugsToCheck, &label, ClassCode, lastPrescribedDates);
