@@ -44,25 +44,29 @@ QVariant sourceOr(const RegistryKey &source, const QString &name, const QString 
 
 void SettingsSetup::PrepareSettingsKey()
 {
-    bool userKeyExists = true;
-    try {
-        Settings::OpenSettingsKey();
-    } catch (const DxoError &) {
-        userKeyExists = false;
-    }
-    if (!userKeyExists) {
-        bool machineHasPractice = true;
-        try {
-            openPath(Settings::MachineSettingsKeyPath() + QStringLiteral("\\") + SettingsDefaults::PracticeSettings);
-        } catch (const DxoError &) {
-            machineHasPractice = false;
-        }
-        if (machineHasPractice)
+    // Only a key that is not there makes a first start. A store that cannot be read raises
+    // its error from here, before anything is written: defaults over a damaged file would
+    // lose the practice's settings.
+    if (!KeyExists(QStringLiteral("HKEY_CURRENT_USER"), {QStringLiteral("QEL"), QStringLiteral("DXO")})) {
+        if (KeyExists(QStringLiteral("HKEY_LOCAL_MACHINE"),
+                      {QStringLiteral("QEL"), QStringLiteral("DXO"), SettingsDefaults::PracticeSettings}))
             CopyMachineSettings();
         else
             CreateDefaultSettings();
     }
     UpkeepSettingsValues();
+}
+
+bool SettingsSetup::KeyExists(const QString &hive, const QStringList &levels)
+{
+    // The SOFTWARE key of a readable hive always opens; its failure is the store's own.
+    RegistryKey key = openPath(QStringLiteral("\\") + hive + QStringLiteral("\\SOFTWARE"));
+    for (const QString &level : levels) {
+        if (!key.SubKeys().Contains(level))
+            return false;
+        key = key.SubKeys().Item(level);
+    }
+    return true;
 }
 
 void SettingsSetup::CreateDefaultSettings()
