@@ -1,11 +1,22 @@
 #pragma once
 
-#include "StandInWindow.h"
+#include "InteractionPopup.h"
 
-// Stand-in for the popup of the Drug Info tab that shows general interactions, until it is
-// built. The main window loads it hidden and unloads it when it closes itself.
-class DGIPopup : public StandInWindow {
+class QLabel;
+class QPlainTextEdit;
+
+// "General Interaction Info": the general interaction message of the drug on show, opened by
+// the "General Interactions" entry of either interaction list of the Drug Info tab.
+class DGIPopup : public InteractionPopup {
     Q_OBJECT
 public:
     explicit DGIPopup(QWidget *parent = nullptr);
+
+    void frmInit() override;
+
+private:
+    void showGeneralInteraction(qint16 drugID);
+
+    QLabel *m_DGIDrugNameLbl;
+    QPlainTextEdit *m_DGInteractionTextBox;
 };

@@ -7,19 +7,27 @@
 #include "DTCIPopup.h"
 #include "DTDIPopup.h"
 #include "DosageCalc.h"
+#include "DrugInfoPrint.h"
 #include "DrugDataUpdates.h"
 #include "DrugSearchPanel.h"
+#include "DxoError.h"
 #include "ErrorBoundary.h"
 #include "Forms.h"
 #include "HTMLHelp.h"
+#include "HtmlDocument.h"
+#include "HtmlFrame.h"
 #include "HtmlView.h"
-#include "IDrugByDrug.h"
 #include "InteractionMatrix.h"
+#include "IvetComments.h"
 #include "MessageService.h"
+#include "MonographFragments.h"
+#include "MonographReader.h"
 #include "ObjectFactory.h"
 #include "OnlineSupport.h"
 #include "PrescriptionGenerator.h"
 #include "ProgramFolder.h"
+#include "SQLTidy.h"
+#include "Settings.h"
 #include "ShowHelpTopic.h"
 #include "frmAbout.h"
 #include "frmAppSettings.h"
@@ -31,6 +39,7 @@
 #include "frmPrintPreview.h"
 #include "frmReference.h"
 #include "frmReferences.h"
+#include "frmViewComments.h"
 #include "hdnBrowserForm.h"
 
 #include <QAction>
@@ -101,6 +110,13 @@ QPlainTextEdit *textBox(const QString &name, bool readOnly, QWidget *parent)
     box->setObjectName(name);
     box->setReadOnly(readOnly);
     return box;
+}
+
+// Stored texts break lines with CR LF; the text boxes with LF.
+QString boxText(const QString &stored)
+{
+    QString text = stored;
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 // The program's emblem, drawn when the program folder has no logo picture.
@@ -267,9 +283,9 @@ QWidget *QELInterfaceMain::buildDrugBar()
 
     auto *history = new QFrame(bar);
     history->setObjectName(QStringLiteral("Frame1"));
-    QPushButton *back = newButton(QStringLiteral("cmdBack"), QStringLiteral("Back"), history);
+    QPushButton *back = m_cmdBack = newButton(QStringLiteral("cmdBack"), QStringLiteral("Back"), history);
     back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    QPushButton *forward = newButton(QStringLiteral("cmdForward"), QStringLiteral("Forward"), history);
+    QPushButton *forward = m_cmdForward = newButton(QStringLiteral("cmdForward"), QStringLiteral("Forward"), history);
     forward->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     forward->setLayoutDirection(Qt::RightToLeft); // the arrow after the caption
     // The history buttons appear with the first drug shown.
@@ -282,7 +298,7 @@ QWidget *QELInterfaceMain::buildDrugBar()
     historyLayout->addWidget(back);
     historyLayout->addWidget(forward);
 
-    QLabel *lblCD = newLabel(QStringLiteral("lblCD"), QStringLiteral("Current Drug:"), bar);
+    QLabel *lblCD = m_lblCD = newLabel(QStringLiteral("lblCD"), QStringLiteral("Current Drug:"), bar);
     lblCD->hide();
     m_txtCurrentDrug = newLabel(QStringLiteral("txtCurrentDrug"), QString(), bar);
     QFont large = m_txtCurrentDrug->font();
@@ -441,9 +457,9 @@ QWidget *QELInterfaceMain::buildDrugInfoTab()
     auto *page = new QWidget(this);
     m_webBrowser1 = new HtmlView(page);
     m_webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    auto *drugList = new QListWidget(page);
+    auto *drugList = m_diDrugInteractionsList = new QListWidget(page);
     drugList->setObjectName(QStringLiteral("diDrugInteractionsList"));
-    auto *categoryList = new QListWidget(page);
+    auto *categoryList = m_diCategoryInteractionsList = new QListWidget(page);
     categoryList->setObjectName(QStringLiteral("diCategoryInteractionsList"));
 
     // The pane keeps its place while hidden, until the first drug shows it.
@@ -470,9 +486,11 @@ QWidget *QELInterfaceMain::buildCommentsTab()
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(8, 8, 8, 4);
     layout->addWidget(heading(QStringLiteral("Comments"), page));
-    layout->addWidget(textBox(QStringLiteral("CommentsTextBox"), true, page), 1);
+    m_commentsTextBox = textBox(QStringLiteral("CommentsTextBox"), true, page);
+    layout->addWidget(m_commentsTextBox, 1);
     layout->addWidget(heading(QStringLiteral("Practice Notes"), page));
-    layout->addWidget(textBox(QStringLiteral("txtPracticeNotes"), false, page), 1);
+    m_txtPracticeNotes = textBox(QStringLiteral("txtPracticeNotes"), false, page);
+    layout->addWidget(m_txtPracticeNotes, 1);
     layout->addWidget(newButton(QStringLiteral("cmdSaveNotes"), QStringLiteral("Save Practice Notes"), page), 0,
                       Qt::AlignRight);
     return page;
@@ -495,9 +513,11 @@ QWidget *QELInterfaceMain::buildFormsTab()
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(8, 8, 8, 4);
     layout->addWidget(heading(QStringLiteral("Veterinary Forms"), page));
-    layout->addWidget(textBox(QStringLiteral("afVeterinaryFormsTxtBox"), true, page), 1);
+    m_afVeterinaryFormsTxtBox = textBox(QStringLiteral("afVeterinaryFormsTxtBox"), true, page);
+    layout->addWidget(m_afVeterinaryFormsTxtBox, 1);
     layout->addWidget(heading(QStringLiteral("Human Forms"), page));
-    layout->addWidget(textBox(QStringLiteral("afHumanFormsTxtBox"), true, page), 1);
+    m_afHumanFormsTxtBox = textBox(QStringLiteral("afHumanFormsTxtBox"), true, page);
+    layout->addWidget(m_afHumanFormsTxtBox, 1);
     return page;
 }
 
@@ -598,6 +618,7 @@ void QELInterfaceMain::wire()
         connectGuarded(bar->interactionMatrix(), &QPushButton::clicked, this, [this](bool) { openInteractionMatrix(); });
         connectGuarded(bar->prescribeToPatient(), &QPushButton::clicked, this, [this](bool) { openPrescriptionWriter(); });
         connectGuarded(bar->printClientInfo(), &QPushButton::clicked, this, [this](bool) { printClientInfoSheet(); });
+        connectGuarded(bar->printDrugInfo(), &QPushButton::clicked, this, [this](bool) { cmdBBPrintDrugInfo_Click(); });
         connectGuarded(bar->tabHelp(), &QPushButton::clicked, this, [this, index](bool) { showTabHelp(index); });
     }
 
@@ -615,6 +636,21 @@ void QELInterfaceMain::wire()
     onClick(QStringLiteral("cmdMeasureConversions"), [this] { openReferencePage(frmReference::WeightsAndMeasures); });
     onClick(QStringLiteral("cmdLatinAbbrev"), [this] { openReferencePage(frmReference::CommonAbbreviations); });
     onClick(QStringLiteral("cmdBSAChart"), [this] { openReferencePage(frmReference::BodySurfaceAreaChart); });
+
+    onClick(QStringLiteral("cmdBack"), [this] { cmdBack_Click(); });
+    onClick(QStringLiteral("cmdForward"), [this] { cmdForward_Click(); });
+    onClick(QStringLiteral("cmdSaveNotes"), [this] { cmdSaveNotes_Click(); });
+    // A click, or Enter on an entry; moving through a list with the arrow keys opens nothing.
+    for (QListWidget *list : {m_diDrugInteractionsList, m_diCategoryInteractionsList}) {
+        auto open = [this, list](QListWidgetItem *) {
+            if (list == m_diDrugInteractionsList)
+                diDrugInteractionsList_Click();
+            else
+                diCategoryInteractionsList_Click();
+        };
+        connectGuarded(list, &QListWidget::itemClicked, this, open);
+        connectGuarded(list, &QListWidget::itemActivated, this, open);
+    }
 
     connectGuarded(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { tabChanged(index); });
     wireSearchPanel();
@@ -752,17 +788,30 @@ void QELInterfaceMain::setCurrentDrug(qint16 drugId, const QString &genericName)
 
 void QELInterfaceMain::ShowDrugByGeneric_Name(const QString &genericName, bool fromHistory)
 {
-    // The monograph (panes, interaction lists, comments, forms, client information), the
-    // history and the comments reminder come with the monograph display; this shows the
-    // drug's name and makes it the current drug.
-    Q_UNUSED(fromHistory);
-    m_txtCurrentDrug->setText(genericName);
-    m_search->hideResults();
+    // Everything is read, and both pages checked for their elements, before anything shows:
+    // a display that fails leaves the history, the current drug and the panes as they were.
+    const MonographContent content = MonographReader::read(genericName);
+    HtmlFrame *monographFrame = m_webBrowser1->Document()->frame(1);
+    const std::shared_ptr<HtmlDocument> monograph = monographFrame->Document();
+    const std::shared_ptr<HtmlDocument> clientInfo = m_webBrowser2->Document();
+    for (const QString &id : MonographReader::MonographElementIds)
+        monograph->getElementById(id);
+    for (const QString &id : MonographReader::ClientInfoElementIds)
+        clientInfo->getElementById(id);
 
-    auto drug = ObjectFactory::createAs<IDrugByDrug>(QStringLiteral("KORMONO.DrugByDrug"));
-    drug->setDrugName(genericName);
-    const qint16 drugId = drug->getDrugIDFromGenericName();
-    setCurrentDrug(drugId, genericName);
+    if (!fromHistory)
+        addToDrugHistory(genericName);
+    m_txtCurrentDrug->setText(genericName);
+    m_webBrowser1->show();
+    m_webBrowser2->show();
+    monographFrame->setLocationHash(QStringLiteral("top"));
+    m_search->hideResults();
+    setCurrentDrug(content.drugId, genericName);
+    applyMonograph(content);
+    for (const auto &[id, html] : content.monograph)
+        monograph->setInnerHtml(id, html);
+    for (const auto &[id, html] : content.clientInfo)
+        clientInfo->setInnerHtml(id, html);
 
     for (ButtonBar *bar : m_bars) {
         bar->printClientInfo()->setEnabled(true);
@@ -774,7 +823,126 @@ void QELInterfaceMain::ShowDrugByGeneric_Name(const QString &genericName, bool f
         m_tabs->setTabEnabled(tab, true);
     m_tabs->setCurrentIndex(DrugInfoTab);
 
+    showCommentsReminder(content.hasComments());
     m_search->clearBoxes();
+}
+
+void QELInterfaceMain::applyMonograph(const MonographContent &content)
+{
+    m_commentsTextBox->setPlainText(boxText(content.comments));
+
+    m_diDrugInteractionsList->clear();
+    m_diCategoryInteractionsList->clear();
+    m_diDrugInteractionsList->addItems(content.drugInteractionItems);
+    m_diCategoryInteractionsList->addItems(content.categoryInteractionItems);
+
+    // A drug without a row for a target shows no forms rather than the previous drug's.
+    m_afVeterinaryFormsTxtBox->clear();
+    m_afHumanFormsTxtBox->clear();
+    if (content.veterinaryForms)
+        m_afVeterinaryFormsTxtBox->setPlainText(boxText(*content.veterinaryForms));
+    if (content.humanForms)
+        m_afHumanFormsTxtBox->setPlainText(boxText(*content.humanForms));
+
+    m_txtPracticeNotes->setPlainText(boxText(content.practiceNote));
+}
+
+void QELInterfaceMain::showCommentsReminder(bool hasComments)
+{
+    if (!hasComments)
+        return;
+    frmViewComments *reminder = Forms::get<frmViewComments>();
+    bool on = false;
+    try {
+        on = Settings::ReadSettingFlag(reminder->flag());
+    } catch (const DxoError &) {
+        // A settings key or flag that cannot be read means no reminder, not a failed display.
+    }
+    if (on)
+        showModalOwned(reminder);
+}
+
+// ---------------------------------------------------------------------------------------
+// History, practice notes and Print Drug Info
+
+void QELInterfaceMain::addToDrugHistory(const QString &name)
+{
+    // Always after the last entry, also after stepping back: the later entries stay.
+    m_drugHistory.append(name);
+    m_historyPos = -1;
+    if (m_historyStarted)
+        m_cmdBack->setEnabled(true);
+    m_historyStarted = true;
+    m_lblCD->show();
+    m_cmdForward->show();
+    m_cmdBack->show();
+    m_cmdForward->setEnabled(false);
+}
+
+void QELInterfaceMain::cmdBack_Click()
+{
+    const int pos = (m_historyPos == -1 ? int(m_drugHistory.size()) - 1 : m_historyPos) - 1;
+    if (pos < 1)
+        return; // entry 0 is never shown
+    // The position moves only once the entry is on show.
+    ShowDrugByGeneric_Name(m_drugHistory.at(pos), true);
+    m_historyPos = pos;
+    if (m_historyPos - 1 == 0)
+        m_cmdBack->setEnabled(false);
+    m_cmdForward->setEnabled(true);
+}
+
+void QELInterfaceMain::cmdForward_Click()
+{
+    const int pos = m_historyPos + 1;
+    if (m_historyPos < 1 || pos >= m_drugHistory.size())
+        return;
+    ShowDrugByGeneric_Name(m_drugHistory.at(pos), true);
+    m_historyPos = pos;
+    if (m_historyPos == m_drugHistory.size() - 1)
+        m_cmdForward->setEnabled(false);
+    m_cmdBack->setEnabled(true);
+}
+
+void QELInterfaceMain::cmdSaveNotes_Click()
+{
+    if (!m_currentDrug)
+        return; // the Comments tab is off until a drug is shown
+    // Stored texts break lines with CR LF; the box keeps what the user typed.
+    QString note = m_txtPracticeNotes->toPlainText();
+    note.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    auto notes = ObjectFactory::createAs<IvetComments>(QStringLiteral("KORCLIENT.vetComments"));
+    // A failed statement has shown the database error box; nothing more to say either way.
+    notes->AddNote(m_currentDrug->first, SQLTidy(note));
+}
+
+void QELInterfaceMain::cmdBBPrintDrugInfo_Click()
+{
+    DrugInfoPrint::run(*m_webBrowser1, this);
+}
+
+void QELInterfaceMain::diDrugInteractionsList_Click()
+{
+    QListWidgetItem *entry = m_diDrugInteractionsList->currentItem();
+    if (!entry)
+        return;
+    InteractionPopup *popup = entry->text() == MonographFragments::GeneralInteractionsItem
+        ? static_cast<InteractionPopup *>(Forms::get<DGIPopup>())
+        : Forms::get<DTDIPopup>();
+    popup->frmInit();
+    showModalOwned(popup);
+}
+
+void QELInterfaceMain::diCategoryInteractionsList_Click()
+{
+    QListWidgetItem *entry = m_diCategoryInteractionsList->currentItem();
+    if (!entry)
+        return;
+    InteractionPopup *popup = entry->text() == MonographFragments::GeneralInteractionsItem
+        ? static_cast<InteractionPopup *>(Forms::get<DGIPopup>())
+        : Forms::get<DTCIPopup>();
+    popup->frmInit();
+    showModalOwned(popup);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+struct MonographContent;
 
 // The main window "DXO - Dexoria": the program's home from the end of the start-up to its end.
 // A tab control (Start, Search, Drug Info, Comments, Client Info, Available Forms, Charts),
@@ -63,6 +64,10 @@ public:
     // it with one empty entry at position 0.
     QStringList &drugHistory() { return m_drugHistory; }
     int &historyPos() { return m_historyPos; }
+
+    // The interaction lists of the Drug Info tab; the popups read their selected entry.
+    QListWidget *drugInteractionsList() const { return m_diDrugInteractionsList; }
+    QListWidget *categoryInteractionsList() const { return m_diCategoryInteractionsList; }
 
     DrugSearchPanel *searchPanel() const { return m_search; }
     QTabWidget *tabs() const { return m_tabs; }
@@ -115,6 +120,17 @@ private:
     void showHelpContents();
     void showHelpIndex();
     void tabChanged(int index);
+
+    // The drug display and what sits around it
+    void applyMonograph(const MonographContent &content);
+    void showCommentsReminder(bool hasComments);
+    void addToDrugHistory(const QString &name);
+    void cmdBack_Click();
+    void cmdForward_Click();
+    void cmdSaveNotes_Click();
+    void cmdBBPrintDrugInfo_Click();
+    void diDrugInteractionsList_Click();
+    void diCategoryInteractionsList_Click();
     void QueryUnload();
     void Unload();
 
@@ -122,6 +138,7 @@ private:
     std::optional<std::pair<qint16, QString>> m_currentDrug;
     QStringList m_drugHistory;
     int m_historyPos = 0;
+    bool m_historyStarted = false;
     std::unique_ptr<HTMLHelp> m_help;
     std::unique_ptr<BrowserCustomizer> m_customizer1;
     std::unique_ptr<BrowserCustomizer> m_customizer2;
@@ -141,6 +158,15 @@ private:
     QMenu *m_mnuHelp = nullptr;
     QMenu *m_mnuFilePP = nullptr;
     QLabel *m_txtCurrentDrug = nullptr;
+    QLabel *m_lblCD = nullptr;
+    QPushButton *m_cmdBack = nullptr;
+    QPushButton *m_cmdForward = nullptr;
+    QListWidget *m_diDrugInteractionsList = nullptr;
+    QListWidget *m_diCategoryInteractionsList = nullptr;
+    QPlainTextEdit *m_commentsTextBox = nullptr;
+    QPlainTextEdit *m_txtPracticeNotes = nullptr;
+    QPlainTextEdit *m_afVeterinaryFormsTxtBox = nullptr;
+    QPlainTextEdit *m_afHumanFormsTxtBox = nullptr;
     QLabel *m_callingDrugID = nullptr;
     QLabel *m_callingGenName = nullptr;
     HtmlView *m_webBrowser1 = nullptr;

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
@@ -90,6 +91,7 @@ protected:
         env.buildFromSchema(QStringLiteral("QEL.mde"), QStringLiteral("drugdb"), QLatin1String(DrugRows));
         env.buildFromSchema(QStringLiteral("qelclients.mdb"), QStringLiteral("clientdb"), QLatin1String(ClientRows));
         SettingsSetup().PrepareSettingsKey();
+        copyTemplates();
         Forms::setObserver([this](QWidget *window, bool loaded) {
             (loaded ? loads : unloads).append(QLatin1String(window->metaObject()->className()));
         });
@@ -100,6 +102,17 @@ protected:
         Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Forms::setObserver({});
+    }
+
+    // The panes' templates, as the build lays them beside the program.
+    void copyTemplates() const
+    {
+        for (const char *page : {"parent.htm", "monokey.htm", "monograph.htm", "clientinfo.htm"}) {
+            const QString target = env.programFile(QLatin1String(page));
+            QFile::remove(target);
+            ASSERT_TRUE(QFile::copy(ScopedTestEnvironment::builtProgramDir() + QLatin1Char('/') + QLatin1String(page), target))
+                << page;
+        }
     }
 
     QELInterfaceMain *load()
