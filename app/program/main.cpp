@@ -1,23 +1,32 @@
 #include "ErrorBoundary.h"
 #include "Forms.h"
 #include "QELInterfaceMain.h"
-#include "SettingsSetup.h"
-#include "VersionRecord.h"
+#include "QELSplash.h"
 
 int main(int argc, char **argv)
 {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DXO"));
 
-    // Until the start-up sequence is in place: make sure the settings key exists, then load
-    // the main window over the program folder's databases. An error in its Load ends the
-    // program, as the start-up's handler would.
-    SettingsSetup().PrepareSettingsKey();
-    if (!ErrorBoundary::run([] {
-            VersionRecord::Read();
+    // The splash is the start-up object: its Load runs the start-up, whose last step loads the
+    // main window; the main window's Load closes the splash.
+    QELSplash *splash = Forms::get<QELSplash>();
+    splash->seams().loadMainWindow = [] {
+        try {
             Forms::get<QELInterfaceMain>()->Load();
-        }))
-        return 1;
+        } catch (...) {
+            // A main window whose Load failed is not left half-made on screen.
+            Forms::unload<QELInterfaceMain>();
+            throw;
+        }
+    };
+    StartupSequence::Outcome outcome = StartupSequence::Outcome::Failed;
+    ErrorBoundary::run([&] { outcome = splash->Load(); });
+    if (outcome != StartupSequence::Outcome::MainWindowLoaded) {
+        // No window is left: the program ends.
+        Forms::unloadAll();
+        return outcome == StartupSequence::Outcome::Ended ? 0 : 1;
+    }
     const int result = QApplication::exec();
     Forms::unloadAll();
     return result;
