@@ -3,6 +3,7 @@
 #include "DbErrors.h"
 #include "JetSqlDialect.h"
 #include "SqliteSchemaKeeper.h"
+#include "SqliteValues.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,29 +14,6 @@ namespace {
 DxoError engineError(sqlite3 *db)
 {
     return DbErrors::fromEngineMessage(QString::fromUtf8(sqlite3_errmsg(db)));
-}
-
-struct StatementGuard {
-    sqlite3_stmt *stmt = nullptr;
-    ~StatementGuard() { sqlite3_finalize(stmt); }
-};
-
-QVariant columnValue(sqlite3_stmt *stmt, int column)
-{
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(stmt, column)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(stmt, column));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
-                                          sqlite3_column_bytes(stmt, column)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
-                                   sqlite3_column_bytes(stmt, column)));
-    default:
-        return QVariant();
-    }
 }
 
 // True when only blanks and semicolons follow the first statement.
@@ -94,7 +72,7 @@ SqliteSession::~SqliteSession()
 StatementResult SqliteSession::run(const QString &sql)
 {
     const QByteArray text = JetSqlDialect::toSqlite(sql).toUtf8();
-    StatementGuard guard;
+    SqliteValues::StatementGuard guard;
     const char *tail = nullptr;
     if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &guard.stmt, &tail) != SQLITE_OK)
         throw engineError(m_db);
@@ -116,7 +94,7 @@ StatementResult SqliteSession::run(const QString &sql)
         QVariantList row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c)
-            row.append(columnValue(guard.stmt, c));
+            row.append(SqliteValues::column(guard.stmt, c));
         result.rows.append(std::move(row));
     }
     if (columns == 0 || sqlite3_stmt_readonly(guard.stmt) == 0)
