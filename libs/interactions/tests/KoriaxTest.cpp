@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 
-#include <sqlite3.h>
+#include "TestSqlite.h"
 
 #include <stdexcept>
 
@@ -25,20 +25,7 @@ QString KoriaxTest::databasePath() const
 
 void KoriaxTest::runOnDatabase(const QString &sql) const
 {
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr)
-        != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open the test database");
-    }
-    char *message = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
-    const std::string text = message ? message : "";
-    sqlite3_free(message);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("test script failed: " + text);
+    runSqlScript(databasePath(), sql);
 }
 
 qint32 errorOf(const std::function<void()> &action)

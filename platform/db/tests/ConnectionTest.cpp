@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         path = dir.filePath(QStringLiteral("db.mdb"));
-        createTestDatabase(path, QStringLiteral("CREATE TABLE notes (ID INTEGER PRIMARY KEY AUTOINCREMENT,"
+        runSqlScript(path, QStringLiteral("CREATE TABLE notes (ID INTEGER PRIMARY KEY AUTOINCREMENT,"
                                                 " Note TEXT COLLATE NOCASE);"
                                                 "INSERT INTO notes (Note) VALUES ('first');"));
     }

@@ -82,7 +82,7 @@ TEST(JetSqlDialect, FlatJoinsNameTheColumnsAsJetDoes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("joins.db"));
-    createTestDatabase(path, QStringLiteral(
+    runSqlScript(path, QStringLiteral(
         "CREATE TABLE animalSizes (Animal_Size TEXT COLLATE NOCASE, Sequencer INTEGER);"
         "CREATE TABLE animalTypes (Animal_Type TEXT COLLATE NOCASE, Animal_Size TEXT COLLATE NOCASE, Sequencer INTEGER);"
         "CREATE TABLE contraindications (DrugID INTEGER, Animal_Type TEXT COLLATE NOCASE,"

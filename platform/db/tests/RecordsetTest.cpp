@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         const QString path = dir.filePath(QStringLiteral("db.mde"));
-        createTestDatabase(path, QStringLiteral(
+        runSqlScript(path, QStringLiteral(
             "CREATE TABLE drugs (DrugID INTEGER PRIMARY KEY, Generic_Name TEXT COLLATE NOCASE, Comments TEXT);"
             "INSERT INTO drugs VALUES (1, 'Amoxicillin', NULL), (2, 'carprofen', 'Line one' || char(13,10) || 'Line two'),"
             " (3, 'Büffel''s remedy', '007');"));

@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         path = dir.filePath(QStringLiteral("QEL.mde"));
-        createTestDatabase(path, QStringLiteral("CREATE TABLE t (v TEXT); INSERT INTO t VALUES ('first');"));
+        runSqlScript(path, QStringLiteral("CREATE TABLE t (v TEXT); INSERT INTO t VALUES ('first');"));
     }
 
     std::unique_ptr<Connection> open(ConnectMode mode = ConnectMode::Read) const
@@ -43,7 +43,7 @@ protected:
     void replaceWith(const QString &value) const
     {
         const QString next = dir.filePath(QStringLiteral("next.mde"));
-        createTestDatabase(next, QStringLiteral("CREATE TABLE t (v TEXT); CREATE TABLE added (x);"
+        runSqlScript(next, QStringLiteral("CREATE TABLE t (v TEXT); CREATE TABLE added (x);"
                                                 "INSERT INTO t VALUES ('%1');").arg(value));
         ASSERT_EQ(::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()), 0);
     }

@@ -23,17 +23,6 @@ struct Db {
 };
 }
 
-void runSqlScript(const QString &path, const QString &script)
-{
-    Db db(path);
-    char *message = nullptr;
-    const int rc = sqlite3_exec(db.db, script.toUtf8().constData(), nullptr, nullptr, &message);
-    const std::string text = message ? message : "";
-    sqlite3_free(message);
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("test script failed: " + text);
-}
-
 QList<QVariantList> querySql(const QString &path, const QString &sql)
 {
     Db db(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScopedTestEnvironment.h"
+#include "TestSqlite.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +32,5 @@ private:
     ScopedTestEnvironment m_env;
 };
 
-// Test set-up only: SQLite runs `script` on the file, making it when missing.
-void runSqlScript(const QString &path, const QString &script);
+// The rows of `sql` on the file, read straight through SQLite.
 QList<QVariantList> querySql(const QString &path, const QString &sql);

@@ -13,24 +13,6 @@ namespace {
 const QString kSettingsKey = QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE\\QEL\\DXO");
 }
 
-void runScript(const QString &path, const QString &script)
-{
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr)
-        != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open test database");
-    }
-    char *message = nullptr;
-    const int rc = sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, &message);
-    const std::string text = message ? message : "";
-    sqlite3_free(message);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("test script failed: " + text);
-}
-
 KorbaseTestEnvironment::KorbaseTestEnvironment()
 {
     m_env.copyFromBuiltProgram(DeploymentSettings::fileName());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSqlite.h"
+
 #include "ScopedTestEnvironment.h"
 
 #include <QString>
@@ -25,4 +27,4 @@ private:
 };
 
 // The sqlite3 library runs `script` on the file (made when missing); test set-up only.
-void runScript(const QString &path, const QString &script);
+inline void runScript(const QString &path, const QString &script) { runSqlScript(path, script); }

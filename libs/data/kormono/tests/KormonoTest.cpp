@@ -4,12 +4,11 @@
 #include "DeploymentSettings.h"
 #include "DxoError.h"
 #include "Recordset.h"
+#include "TestSqlite.h"
 #include "VariantConvert.h"
 
 #include <QDir>
 #include <QFile>
-
-#include <sqlite3.h>
 
 #include <stdexcept>
 
@@ -61,22 +60,6 @@ QString perAnimalRows()
     return sql;
 }
 
-void runScript(const QString &path, const QString &script)
-{
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open the test database");
-    }
-    char *message = nullptr;
-    const int rc = sqlite3_exec(db, script.toUtf8().constData(), nullptr, nullptr, &message);
-    const std::string text = message ? message : "";
-    sqlite3_free(message);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK)
-        throw std::runtime_error("test script failed: " + text);
-}
 }
 
 void KormonoTest::SetUp()
@@ -90,7 +73,7 @@ void KormonoTest::SetUp()
 
 void KormonoTest::runOnDatabase(const QString &sql) const
 {
-    runScript(QDir(env.programDir()).filePath(QStringLiteral("QEL.mde")), sql);
+    runSqlScript(QDir(env.programDir()).filePath(QStringLiteral("QEL.mde")), sql);
 }
 
 QString tokenFor(qint16 n)

@@ -1,5 +1,7 @@
 #include "KormoveTestFolder.h"
 
+#include "TestSqlite.h"
+
 #include "DxoError.h"
 #include "RegistryComponent.h"
 
@@ -39,9 +41,7 @@ QString KormoveTestFolder::file(const QString &name) const
 QString KormoveTestFolder::makeDatabase(const QString &name, const QString &script) const
 {
     const QString path = file(name);
-    Db db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (sqlite3_exec(db.db, script.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error("test script failed");
+    runSqlScript(path, script);
     return path;
 }
 

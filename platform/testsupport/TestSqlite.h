@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Runs an SQL script on the SQLite file at `path`, creating the file when needed; throws
+// std::runtime_error with SQLite's message when a statement fails. For building fixtures.
+void runSqlScript(const QString &path, const QString &script);
