@@ -112,6 +112,14 @@ QPlainTextEdit *textBox(const QString &name, bool readOnly, QWidget *parent)
     return box;
 }
 
+// The monograph's texts come in the small font size "2", which is relative to the pane's
+// own font; a slightly larger base keeps them readable all day.
+QFont paneFont(QFont font)
+{
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    return font;
+}
+
 // Stored texts break lines with CR LF; the text boxes with LF.
 QString boxText(const QString &stored)
 {
@@ -457,10 +465,14 @@ QWidget *QELInterfaceMain::buildDrugInfoTab()
     auto *page = new QWidget(this);
     m_webBrowser1 = new HtmlView(page);
     m_webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    m_webBrowser1->setFont(paneFont(m_webBrowser1->font()));
     auto *drugList = m_diDrugInteractionsList = new QListWidget(page);
     drugList->setObjectName(QStringLiteral("diDrugInteractionsList"));
     auto *categoryList = m_diCategoryInteractionsList = new QListWidget(page);
     categoryList->setObjectName(QStringLiteral("diCategoryInteractionsList"));
+    // Room for a long category name such as "Nonsteroidal Anti-inflammatory Drugs".
+    drugList->setMinimumWidth(250);
+    categoryList->setMinimumWidth(250);
 
     // The pane keeps its place while hidden, until the first drug shows it.
     QSizePolicy policy = m_webBrowser1->sizePolicy();
@@ -501,6 +513,7 @@ QWidget *QELInterfaceMain::buildClientInfoTab()
     auto *page = new QWidget(this);
     m_webBrowser2 = new HtmlView(page);
     m_webBrowser2->setObjectName(QStringLiteral("WebBrowser2"));
+    m_webBrowser2->setFont(paneFont(m_webBrowser2->font()));
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(8, 8, 8, 4);
     layout->addWidget(m_webBrowser2);
