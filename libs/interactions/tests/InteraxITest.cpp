@@ -41,7 +41,7 @@ TEST_F(InteraxITest, TakesDrugIDsAsText)
         SCOPED_TRACE(c.drugIDs.toStdString());
         const std::unique_ptr<IInterax> interaxiom = ObjectFactory::createAs<IInterax>(QStringLiteral("KORIAX.Interaxiom"));
         qint16 n = 99;
-        EXPECT_EQ(errorOf([&] { interaxiom->InteraxI(c.drugIDs, n, MakeClassCode(c.tokenFor)); }), c.error);
+        EXPECT_EQ(errorNumberOf([&] { interaxiom->InteraxI(c.drugIDs, n, MakeClassCode(c.tokenFor)); }), c.error);
         if (c.error == 0) {
             EXPECT_EQ(n, c.upperBound);
             EXPECT_EQ(interaxiom->InteraxGeneralRslt(), c.general);

@@ -233,7 +233,7 @@ TEST_F(InteraxTest, TokenForAnotherFirstDrugIsRefusedBeforeAnyQuery)
         MemoryProgressLabel label;
         QList<qint16> drugs = drugsOf("AB");
         qint16 n = 99;
-        EXPECT_EQ(errorOf([&] { checker(id)->Interax(drugs, n, &label, MakeClassCode(qint16(2))); }),
+        EXPECT_EQ(errorNumberOf([&] { checker(id)->Interax(drugs, n, &label, MakeClassCode(qint16(2))); }),
                   ErrorNumber::TokenError);
         EXPECT_EQ(n, 1); // set before the check
         EXPECT_EQ(drugs, drugsOf("AB"));
@@ -246,7 +246,7 @@ TEST_F(InteraxTest, EmptyListIsRefused)
 {
     QList<qint16> drugs;
     qint16 n = 0;
-    EXPECT_EQ(errorOf([&] { checker("KORIAX.Interaxiom")->Interax(drugs, n, nullptr, MakeClassCode(qint16(0))); }),
+    EXPECT_EQ(errorNumberOf([&] { checker("KORIAX.Interaxiom")->Interax(drugs, n, nullptr, MakeClassCode(qint16(0))); }),
               ErrorNumber::SubscriptOutOfRange);
 }
 
@@ -257,7 +257,7 @@ TEST_F(InteraxTest, CheckerRecoversFromADatabaseError)
     const std::unique_ptr<IInterax> interaxiom = checker("KORIAX.Interaxiom");
     runOnDatabase(QStringLiteral("ALTER TABLE interactionsDrugToDrug RENAME TO gone;"));
     QList<qint16> drugs = drugsOf("AB");
-    EXPECT_EQ(errorOf([&] { check(*interaxiom, drugs); }), ErrorNumber::ClosedObject);
+    EXPECT_EQ(errorNumberOf([&] { check(*interaxiom, drugs); }), ErrorNumber::ClosedObject);
     EXPECT_EQ(boxes.boxes().size(), 1);
 
     runOnDatabase(QStringLiteral("ALTER TABLE gone RENAME TO interactionsDrugToDrug;"));
@@ -277,5 +277,5 @@ TEST_F(InteraxTest, ResultArraysOverflowAtTheSixteenBitLimit)
     EXPECT_EQ(interaxiom->InteraxGeneralRslt().size(), 32767);
 
     runOnDatabase(QStringLiteral("INSERT INTO generalInteractionMsgs VALUES (4, 'one too many');"));
-    EXPECT_EQ(errorOf([&] { check(*interaxiom, drugs); }), ErrorNumber::Overflow);
+    EXPECT_EQ(errorNumberOf([&] { check(*interaxiom, drugs); }), ErrorNumber::Overflow);
 }

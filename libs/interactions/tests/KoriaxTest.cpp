@@ -1,4 +1,5 @@
 #include "KoriaxTest.h"
+#include "TestErrors.h"
 
 #include "DeploymentSettings.h"
 #include "DxoError.h"
@@ -28,12 +29,3 @@ void KoriaxTest::runOnDatabase(const QString &sql) const
     runSqlScript(databasePath(), sql);
 }
 
-qint32 errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const DxoError &error) {
-        return error.number();
-    }
-    return 0;
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingMessageService.h"
+#include "TestErrors.h"
 #include "ScopedTestEnvironment.h"
 
 #include <QString>
@@ -23,4 +24,3 @@ protected:
 };
 
 // The number of the error the action raises, 0 when it raises none.
-qint32 errorOf(const std::function<void()> &action);

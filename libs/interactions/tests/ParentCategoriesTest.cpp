@@ -82,7 +82,7 @@ TEST_F(ParentCategoriesTest, SeveralDrugsAreReadAsNumbersOnly)
     for (const auto &c : refused) {
         SCOPED_TRACE(c.list.toStdString());
         categories.setMDIDstr(c.list);
-        EXPECT_EQ(errorOf([&] { categories.createRS(QString(), true); }), c.error);
+        EXPECT_EQ(errorNumberOf([&] { categories.createRS(QString(), true); }), c.error);
         // Nothing ran: the last statement and its rows are as they were.
         EXPECT_EQ(categories.statement(), lastStatement);
         EXPECT_EQ(categories.qrs(), lastRows);
@@ -93,16 +93,16 @@ TEST_F(ParentCategoriesTest, SeveralDrugsAreReadAsNumbersOnly)
 TEST_F(ParentCategoriesTest, GenericNameLookUp)
 {
     ParentCategories categories;
-    EXPECT_EQ(errorOf([&] { categories.cleanup(); }), ErrorNumber::ClosedObject);
+    EXPECT_EQ(errorNumberOf([&] { categories.cleanup(); }), ErrorNumber::ClosedObject);
 
     categories.setDrugGenName(QStringLiteral("o'brien tonic"));
     EXPECT_EQ(categories.getDrugIDFromGenName(), 1);
     EXPECT_EQ(categories.drugID(), 1);
 
     categories.setDrugGenName(QStringLiteral("Nobody"));
-    EXPECT_EQ(errorOf([&] { categories.getDrugIDFromGenName(); }), ErrorNumber::NoCurrentRow);
+    EXPECT_EQ(errorNumberOf([&] { categories.getDrugIDFromGenName(); }), ErrorNumber::NoCurrentRow);
     EXPECT_EQ(categories.drugID(), 1);
-    EXPECT_EQ(errorOf([&] { categories.cleanup(); }), 0); // closes the failed look-up's rows
+    EXPECT_EQ(errorNumberOf([&] { categories.cleanup(); }), 0); // closes the failed look-up's rows
 }
 
 TEST_F(ParentCategoriesTest, RecordsetBeforeAnyQueryIsNewAndKept)
@@ -111,7 +111,7 @@ TEST_F(ParentCategoriesTest, RecordsetBeforeAnyQueryIsNewAndKept)
     const std::shared_ptr<Recordset> first = categories.qrs();
     EXPECT_FALSE(first->isOpen());
     EXPECT_EQ(categories.qrs(), first);
-    EXPECT_EQ(errorOf([&] { categories.setQrs(nullptr); }), ErrorNumber::TypeMismatch);
+    EXPECT_EQ(errorNumberOf([&] { categories.setQrs(nullptr); }), ErrorNumber::TypeMismatch);
 }
 
 TEST(DummyLabelTest, ShowsNothing)

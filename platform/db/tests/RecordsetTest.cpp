@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "TestErrors.h"
 #include "DbErrors.h"
 #include "Recordset.h"
 #include "TestDatabase.h"
@@ -10,16 +11,6 @@
 #include <functional>
 
 namespace {
-qint32 errorNumberOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const DxoError &e) {
-        return e.number();
-    }
-    return 0;
-}
-
 class RecordsetTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -1,4 +1,5 @@
 #include "ClassCode.h"
+#include "TestErrors.h"
 #include "ConnectionStrings.h"
 #include "DbErrors.h"
 #include "DeploymentSettings.h"
@@ -20,16 +21,6 @@
 #include <functional>
 
 namespace {
-qint32 errorNumberOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const DxoError &e) {
-        return e.number();
-    }
-    return 0;
-}
-
 template <typename Query>
 void runQuery(Query &query, const QString &sql)
 {

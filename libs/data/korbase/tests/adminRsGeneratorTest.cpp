@@ -1,4 +1,5 @@
 #include "ClassCode.h"
+#include "TestErrors.h"
 #include "Connection.h"
 #include "DbErrors.h"
 #include "DeploymentSettings.h"
@@ -22,16 +23,6 @@
 // Against the throwaway server of scripts/test-services. "(local)" reaches it through
 // PGHOST and PGPORT, set here from PG_TEST_HOST and PG_TEST_PORT.
 namespace {
-qint32 errorNumberOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const DxoError &e) {
-        return e.number();
-    }
-    return 0;
-}
-
 void runQuery(IadminRsGenerator &query, const QString &sql)
 {
     query.newStrSQL(sql);

@@ -1,4 +1,5 @@
 #include "ClassCode.h"
+#include "TestErrors.h"
 #include "GetClient.h"
 #include "GetClients.h"
 #include "GetPatient.h"
@@ -22,16 +23,6 @@ const char *const kClientRows =
     "INSERT INTO patients (Patient_ID, Client_ID, Patient_Name, Patient_Type, Patient_Size) VALUES"
     " (90000, 70000, 'Tom', 'Cat', 'Small Animal'), (90001, 70002, 'Bella', 'Dog', 'Small Animal'),"
     " (90002, 70000, 'rex', 'Dog', 'Small Animal'), (90003, 70001, 'Dobbin', 'Horse', 'Large Animal');";
-
-qint32 errorNumberOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const DxoError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 QStringList columnByName(Recordset &rs, const QString &name)
 {

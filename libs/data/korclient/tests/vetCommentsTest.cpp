@@ -1,4 +1,5 @@
 #include "ClassCode.h"
+#include "TestErrors.h"
 #include "KorbaseTestEnvironment.h"
 #include "ObjectFactory.h"
 #include "Recordset.h"
@@ -16,16 +17,6 @@ const char *const kDrugRows =
     "INSERT INTO drugs VALUES (12, 'Carprofen', '', '', ''), (40, 'Amoxicillin', '', '', ''),"
     " (40000, 'Out Of Range', '', '', '');"
     "INSERT INTO brandNames VALUES (12, 'Rimadyl'), (40, 'Clavamox');";
-
-qint32 errorNumberOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const DxoError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class VetCommentsTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "Drugs_In_BodySystem.h"
+#include "TestErrors.h"
 #include "Drugs_In_Category.h"
 #include "KorbaseTestEnvironment.h"
 #include "ObjectFactory.h"
@@ -29,16 +30,6 @@ const char *const kClientRows =
     "INSERT INTO patients (Patient_ID, Client_ID, Patient_Name, Patient_Type, Patient_Size) VALUES"
     " (10, 1, 'Rex', 'Dog', 'Small Animal'), (11, 1, 'Tom', 'Cat', 'Small Animal'),"
     " (12, 1, 'Dobbin', 'Horse', 'Large Animal'), (13, 2, 'Bella', 'Dog', 'Small Animal');";
-
-qint32 errorNumberOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const DxoError &e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // Every row of the recordset, as "field 0|field 1".
 QStringList firstTwoColumns(Recordset &rs)

@@ -84,5 +84,5 @@ TEST_F(ClientInfoByDrugTest, CreateRSTypeRefusesATokenForAnotherDrug)
         EXPECT_EQ(e.number(), ErrorNumber::TokenError);
     }
     EXPECT_FALSE(info.qrs()->isOpen());
-    EXPECT_EQ(errorOf([this] { info.cleanup(); }), ErrorNumber::ClosedObject);
+    EXPECT_EQ(errorNumberOf([this] { info.cleanup(); }), ErrorNumber::ClosedObject);
 }

@@ -1,4 +1,5 @@
 #include "KormonoTest.h"
+#include "TestErrors.h"
 
 #include "ClassCode.h"
 #include "DeploymentSettings.h"
@@ -93,12 +94,3 @@ QStringList rowsOf(Recordset &rs, const QStringList &fields)
     return rows;
 }
 
-qint32 errorOf(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const DxoError &error) {
-        return error.number();
-    }
-    return 0;
-}

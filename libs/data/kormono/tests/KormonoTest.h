@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingMessageService.h"
+#include "TestErrors.h"
 #include "ScopedTestEnvironment.h"
 
 #include <QString>
@@ -36,4 +37,3 @@ QString tokenFor(qint16 n);
 QStringList rowsOf(Recordset &rs, const QStringList &fields);
 
 // The number of the error the action raises, 0 when it raises none.
-qint32 errorOf(const std::function<void()> &action);

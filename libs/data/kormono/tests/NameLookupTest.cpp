@@ -23,7 +23,7 @@ void checkCases(Object &object, LookUpFn lookUp, const QList<LookUpCase> &cases,
         SCOPED_TRACE(c.name.toStdString());
         object.setDrugID(-7);
         qint16 id = 0;
-        EXPECT_EQ(errorOf([&] { id = lookUp(c.name); }), c.error);
+        EXPECT_EQ(errorNumberOf([&] { id = lookUp(c.name); }), c.error);
         if (c.error == 0) {
             EXPECT_EQ(id, c.id);
         }
@@ -106,7 +106,7 @@ TEST_F(NameLookupTest, EveryClassLooksUpThroughItsInterface)
         EXPECT_EQ(topic.drugID(), 1);
         // A token built before the look-up changed drugID no longer fits.
         const QString staleToken = tokenFor(3);
-        EXPECT_EQ(errorOf([&] { topic.createRS(staleToken); }), ErrorNumber::TokenError);
+        EXPECT_EQ(errorNumberOf([&] { topic.createRS(staleToken); }), ErrorNumber::TokenError);
         topic.createRS(tokenFor(topic.drugID()));
         EXPECT_TRUE(topic.qrs()->isOpen());
         topic.cleanup();

@@ -16,16 +16,16 @@ TEST_F(QueryLifecycleTest, CleanupClosesWhatAQueryLeftOpenAndFailsWhenNothingIs)
     BrandNamesByDrug brands;
     // A new object: nothing to close, and its recordset is not open.
     EXPECT_FALSE(brands.qrs()->isOpen());
-    EXPECT_EQ(errorOf([&] { brands.cleanup(); }), ErrorNumber::ClosedObject);
+    EXPECT_EQ(errorNumberOf([&] { brands.cleanup(); }), ErrorNumber::ClosedObject);
 
     // A look-up closes its own rows, so cleanup after it finds nothing open.
     EXPECT_EQ(brands.getDrugIDFromBrandName(QStringLiteral("Rimadyl")), 1);
-    EXPECT_EQ(errorOf([&] { brands.cleanup(); }), ErrorNumber::ClosedObject);
+    EXPECT_EQ(errorNumberOf([&] { brands.cleanup(); }), ErrorNumber::ClosedObject);
 
     // A failed look-up leaves its rows for cleanup.
-    EXPECT_EQ(errorOf([&] { brands.getDrugIDFromBrandName(QStringLiteral("Nope")); }), ErrorNumber::NoCurrentRow);
+    EXPECT_EQ(errorNumberOf([&] { brands.getDrugIDFromBrandName(QStringLiteral("Nope")); }), ErrorNumber::NoCurrentRow);
     brands.cleanup();
-    EXPECT_EQ(errorOf([&] { brands.cleanup(); }), ErrorNumber::ClosedObject);
+    EXPECT_EQ(errorNumberOf([&] { brands.cleanup(); }), ErrorNumber::ClosedObject);
 
     // The object serves again after cleanup; the caller's recordset sees the close.
     brands.setDrugID(1);
@@ -62,9 +62,9 @@ TEST_F(QueryLifecycleTest, ADatabaseErrorReachesTheCallerAsAClosedRecordset)
     dosages.setDrugID(1);
     dosages.createRS(tokenFor(1));
     EXPECT_EQ(boxes.boxes().size(), 1);
-    EXPECT_EQ(errorOf([&] { dosages.qrs()->eof(); }), ErrorNumber::ClosedObject);
+    EXPECT_EQ(errorNumberOf([&] { dosages.qrs()->eof(); }), ErrorNumber::ClosedObject);
     // A look-up then fails when it reads its field.
-    EXPECT_EQ(errorOf([&] { dosages.getDrugIDFromGenericName(QStringLiteral("Carprofen")); }),
+    EXPECT_EQ(errorNumberOf([&] { dosages.getDrugIDFromGenericName(QStringLiteral("Carprofen")); }),
               ErrorNumber::ClosedObject);
     EXPECT_EQ(boxes.boxes().size(), 2);
 }

@@ -135,7 +135,7 @@ TEST_F(TopicRowsTest, ARefusedTokenRaisesTheTokenErrorAndOpensNothing)
         }
         EXPECT_FALSE(topic.qrs()->isOpen());
         // Nothing to close: no connection was made.
-        EXPECT_EQ(errorOf(topic.cleanup), ErrorNumber::ClosedObject);
+        EXPECT_EQ(errorNumberOf(topic.cleanup), ErrorNumber::ClosedObject);
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(TopicRowsTest, TheTokenIsCheckedAgainstTheSixteenBitDrugID)
         SCOPED_TRACE(c.token.toStdString());
         AnyTopic topic = AnyTopic::create(QStringLiteral("KORMONO.BrandNamesByDrug"));
         topic.setDrugID(c.drugID);
-        EXPECT_EQ(errorOf([&] { topic.createRS(c.token); }), c.error);
+        EXPECT_EQ(errorNumberOf([&] { topic.createRS(c.token); }), c.error);
         if (c.error == 0) {
             EXPECT_EQ(topic.qrs()->recordCount(), c.drugID == -2 ? 1 : 0);
             topic.cleanup();

@@ -30,14 +30,14 @@ TEST_F(WashoutPeriodByDrugTest, GettersReadAnyDrugsRowWithoutTouchingTheObjectsD
     for (const auto &c : cases) {
         SCOPED_TRACE(c.drugID);
         qint16 days = -1;
-        EXPECT_EQ(errorOf([&] { days = washout.getWashoutPeriodDays(c.drugID); }), c.daysError);
+        EXPECT_EQ(errorNumberOf([&] { days = washout.getWashoutPeriodDays(c.drugID); }), c.daysError);
         if (c.daysError == 0) {
             EXPECT_EQ(days, c.days);
         } else {
             washout.cleanup(); // a failed getter leaves its rows open
         }
         QString comments;
-        EXPECT_EQ(errorOf([&] { comments = washout.getWashoutPeriodComments(c.drugID); }), c.commentsError);
+        EXPECT_EQ(errorNumberOf([&] { comments = washout.getWashoutPeriodComments(c.drugID); }), c.commentsError);
         if (c.commentsError == 0) {
             EXPECT_EQ(comments, c.comments);
         } else {
