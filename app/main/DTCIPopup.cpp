@@ -1,8 +1,8 @@
 #include "DTCIPopup.h"
 
 #include "ClassCode.h"
-#include "ErrorBoundary.h"
 #include "ICategoryInteractionsByDrug.h"
+#include "ListEntryChoice.h"
 #include "IDrugs_In_Category.h"
 #include "ObjectFactory.h"
 #include "QELInterfaceMain.h"
@@ -58,9 +58,7 @@ DTCIPopup::DTCIPopup(QWidget *parent)
     layout->addLayout(buttons);
     resize(500, 460);
 
-    connectGuarded(m_DTCIDrugListBox, &QListWidget::itemClicked, this, [this](QListWidgetItem *) { DTCIDrugListBox_Click(); });
-    connectGuarded(m_DTCIDrugListBox, &QListWidget::itemActivated, this,
-                   [this](QListWidgetItem *) { DTCIDrugListBox_Click(); });
+    ListEntryChoice::connect(m_DTCIDrugListBox, this, [this] { DTCIDrugListBox_Click(); });
 }
 
 void DTCIPopup::frmInit()
@@ -103,8 +101,9 @@ void DTCIPopup::showCategoryInteraction(const QString &categoryName, qint16 drug
 
 void DTCIPopup::DTCIDrugListBox_Click()
 {
+    // Once the window has gone (a double click), the drug is on its way already.
     QListWidgetItem *selected = m_DTCIDrugListBox->currentItem();
-    if (!selected)
+    if (!selected || !isVisible())
         return;
     const QString drug = selected->text();
     hide();

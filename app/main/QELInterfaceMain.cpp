@@ -18,6 +18,7 @@
 #include "HtmlFrame.h"
 #include "HtmlView.h"
 #include "InteractionMatrix.h"
+#include "ListEntryChoice.h"
 #include "IvetComments.h"
 #include "MessageService.h"
 #include "MonographFragments.h"
@@ -654,16 +655,8 @@ void QELInterfaceMain::wire()
     onClick(QStringLiteral("cmdForward"), [this] { cmdForward_Click(); });
     onClick(QStringLiteral("cmdSaveNotes"), [this] { cmdSaveNotes_Click(); });
     // A click, or Enter on an entry; moving through a list with the arrow keys opens nothing.
-    for (QListWidget *list : {m_diDrugInteractionsList, m_diCategoryInteractionsList}) {
-        auto open = [this, list](QListWidgetItem *) {
-            if (list == m_diDrugInteractionsList)
-                diDrugInteractionsList_Click();
-            else
-                diCategoryInteractionsList_Click();
-        };
-        connectGuarded(list, &QListWidget::itemClicked, this, open);
-        connectGuarded(list, &QListWidget::itemActivated, this, open);
-    }
+    ListEntryChoice::connect(m_diDrugInteractionsList, this, [this] { diDrugInteractionsList_Click(); });
+    ListEntryChoice::connect(m_diCategoryInteractionsList, this, [this] { diCategoryInteractionsList_Click(); });
 
     connectGuarded(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { tabChanged(index); });
     wireSearchPanel();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QListWidget;
+class QObject;
+
+// A list entry chosen by a click or by Enter, taken once. Styles that activate an entry on a
+// single click report that click as an activation as well, so then only the activation counts.
+// The handler runs inside the error boundary.
+class ListEntryChoice {
+public:
+    static void connect(QListWidget *list, QObject *context, const std::function<void()> &chosen);
+};
