@@ -29,6 +29,7 @@
 #include "ProgramFolder.h"
 #include "SQLTidy.h"
 #include "Settings.h"
+#include "SettingsDefaults.h"
 #include "ShowHelpTopic.h"
 #include "frmAbout.h"
 #include "frmAppSettings.h"
@@ -857,15 +858,14 @@ void QELInterfaceMain::showCommentsReminder(bool hasComments)
 {
     if (!hasComments)
         return;
-    frmViewComments *reminder = Forms::get<frmViewComments>();
     bool on = false;
     try {
-        on = Settings::ReadSettingFlag(reminder->flag());
+        on = Settings::ReadSettingFlag(SettingsDefaults::ShowCommentsReminder);
     } catch (const DxoError &) {
         // A settings key or flag that cannot be read means no reminder, not a failed display.
     }
     if (on)
-        showModalOwned(reminder);
+        showModalOwned(Forms::get<frmViewComments>());
 }
 
 // ---------------------------------------------------------------------------------------
