@@ -46,7 +46,9 @@ public:
     void Load();
 
     // Shows a drug by its generic name; fromHistory is true only for the Back and Forward
-    // buttons, every other display joins the history.
+    // buttons, every other display joins the history. A display that fails (a name the drug
+    // database lacks) raises its error and leaves the window, the current drug and the history
+    // as they were.
     Q_INVOKABLE void ShowDrugByGeneric_Name(const QString &genericName, bool fromHistory = false);
     // Refills the client / patient search box (after a client or patient was saved).
     Q_INVOKABLE void refreshClientPatientSearchBy();
