@@ -675,9 +675,7 @@ void QELInterfaceMain::wireSearchPanel()
         connectGuarded(m_options[i], &QRadioButton::clicked, this, [this, n](bool) { m_search->optionClick(n); });
     }
     connectGuarded(m_srchBtn, &QPushButton::clicked, this, [this](bool) { m_search->search(); });
-    connectGuarded(m_searchOutputList, &QListWidget::itemClicked, this, [this](QListWidgetItem *) { m_search->resultClick(); });
-    connectGuarded(m_searchOutputList, &QListWidget::itemActivated, this,
-                   [this](QListWidgetItem *) { m_search->resultClick(); });
+    ListEntryChoice::connect(m_searchOutputList, this, [this] { m_search->resultClick(); });
 }
 
 bool QELInterfaceMain::eventFilter(QObject *watched, QEvent *event)
