@@ -5,28 +5,13 @@
 #include "HtmlFrame.h"
 #include "HtmlView.h"
 #include "MessageService.h"
-#include "PageSetup.h"
+#include "PrintPageSetupScope.h"
 #include "RegistryComponent.h"
 #include "Settings.h"
 
 namespace {
 
 const QString Title = QStringLiteral("DXO");
-
-// Page-setup writes are best effort: a missing page-setup key leaves it as it is.
-void trySet(void (*setter)(const QString &), const QString &codes)
-{
-    try {
-        setter(codes);
-    } catch (const DxoError &) {
-    }
-}
-
-// The footer goes back to the browser's own on every path out of the print.
-class FooterRestore {
-public:
-    ~FooterRestore() { trySet(&PageSetup::setFooter, PageSetup::DefaultFooter); }
-};
 
 void reportError(const QString &description, QWidget *owner)
 {
@@ -41,9 +26,7 @@ void DrugInfoPrint::run(HtmlView &drugInfoPane, QWidget *owner)
     const std::shared_ptr<HtmlDocument> document = drugInfoPane.Document();
     document->frame(1)->focus();
 
-    trySet(&PageSetup::setHeader, PageSetup::PrintHeader);
-    trySet(&PageSetup::setFooter, PageSetup::PrintFooter);
-    const FooterRestore restore;
+    const PrintPageSetupScope pageSetup;
 
     if (!(drugInfoPane.QueryStatusWB(HtmlView::CommandPrint) & HtmlView::StatusEnabled)) {
         MsgBox(QStringLiteral("The Print command is currently disabled."), MsgStyle::OKOnly, Title, owner);

@@ -4,26 +4,12 @@
 #include "HtmlDocument.h"
 #include "HtmlView.h"
 #include "MessageService.h"
-#include "PageSetup.h"
+#include "PrintPageSetupScope.h"
 #include "RegistryComponent.h"
 
 namespace {
 
 const QString SettingsKeyPath = QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE\\QEL\\DXO");
-
-// Page-setup writes are best effort: a missing key or value leaves the page setup as it is.
-void trySet(void (*setter)(const QString &), const QString &codes)
-{
-    try {
-        setter(codes);
-    } catch (const DxoError &) {
-    }
-}
-
-class FooterRestore {
-public:
-    ~FooterRestore() { trySet(&PageSetup::setFooter, PageSetup::DefaultFooter); }
-};
 
 }
 
@@ -44,9 +30,7 @@ PrintSink::Dialog PrintPageRoutine::dialogFromSetting()
 
 PrintOutcome PrintPageRoutine::run(HtmlView &view, DialogChoice choice, const QString &messageTitle, QWidget *owner)
 {
-    trySet(&PageSetup::setHeader, PageSetup::PrintHeader);
-    trySet(&PageSetup::setFooter, PageSetup::PrintFooter);
-    const FooterRestore restore;
+    const PrintPageSetupScope pageSetup;
 
     view.Document()->focus();
     if (!(view.QueryStatusWB(HtmlView::CommandPrint) & HtmlView::StatusEnabled)) {
