@@ -1,5 +1,9 @@
 #include "TestSqlite.h"
 
+#include "ScopedTestEnvironment.h"
+
+#include <QDir>
+
 #include <QFile>
 
 #include <sqlite3.h>
@@ -22,4 +26,12 @@ void runSqlScript(const QString &path, const QString &script)
     sqlite3_close(db);
     if (rc != SQLITE_OK)
         throw std::runtime_error("test script failed: " + text);
+}
+
+void runSqlSourceFile(const QString &path, const QString &relativePath)
+{
+    QFile file(QDir(ScopedTestEnvironment::sourceDir()).filePath(relativePath));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + file.fileName().toStdString());
+    runSqlScript(path, QString::fromUtf8(file.readAll()));
 }

@@ -332,15 +332,7 @@ TEST_F(StatementCatalogueTest, TheUpgradeAndLocationStatementsRunOnAVersionOneDa
 {
     const QString path = env.programFile(QStringLiteral("qelclients.mdb"));
     QFile::remove(path);
-    runScript(path, QStringLiteral(
-        "CREATE TABLE clients (Client_ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT COLLATE NOCASE,"
-        " Address1 TEXT COLLATE NOCASE, Address2 TEXT COLLATE NOCASE, City TEXT COLLATE NOCASE,"
-        " State TEXT COLLATE NOCASE, ZIP TEXT COLLATE NOCASE, Day_Phone TEXT COLLATE NOCASE,"
-        " Evening_Phone TEXT COLLATE NOCASE, Email TEXT COLLATE NOCASE);"
-        "CREATE TABLE patients (Patient_ID INTEGER PRIMARY KEY AUTOINCREMENT, Client_ID INTEGER,"
-        " Patient_Name TEXT COLLATE NOCASE, Patient_Type TEXT COLLATE NOCASE, Patient_Size TEXT COLLATE NOCASE);"
-        "CREATE TABLE patientHistory (HistoryId INTEGER PRIMARY KEY AUTOINCREMENT, PatientId INTEGER,"
-        " DrugId INTEGER, StartDate TEXT, EndDate TEXT);"));
+    runSqlSourceFile(path, QStringLiteral("resources/sql/fixtures/clientdb-model1.sql"));
 
     // Without DXOData the version query fails to its caller with the table-not-found error.
     {
