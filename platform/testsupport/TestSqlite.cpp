@@ -3,7 +3,6 @@
 #include "ScopedTestEnvironment.h"
 
 #include <QDir>
-
 #include <QFile>
 
 #include <sqlite3.h>
