@@ -21,10 +21,10 @@
 namespace {
 
 // Frame sizes of "30%,*" or "150,*" as relative weights for a splitter.
-QList<int> frameWeights(const QString &spec, int count)
+QList<int> frameWeights(const QString &sizes, int count)
 {
     QList<int> weights;
-    const QStringList parts = spec.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList parts = sizes.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (int i = 0; i < count; ++i) {
         const QString part = i < parts.size() ? parts.at(i).trimmed() : QStringLiteral("*");
         bool ok = false;
