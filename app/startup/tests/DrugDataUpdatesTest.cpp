@@ -1,4 +1,4 @@
-#include "../../../platform/update/tests/LoopbackHttpServer.h"
+#include "LoopbackHttpServer.h"
 
 #include "AppGlobals.h"
 #include "Connection.h"

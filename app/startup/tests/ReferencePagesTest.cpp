@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextBrowser>
 
@@ -16,11 +15,7 @@ namespace {
 
 QString pagePath(const QString &name)
 {
-    // The source tree from the environment when CTest hands it over, else from this file's place.
-    QString source = ScopedTestEnvironment::sourceDir();
-    if (source.isEmpty())
-        source = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../.."));
-    return QDir(source).filePath(QStringLiteral("resources/pages/") + name);
+    return QDir(ScopedTestEnvironment::sourceDir()).filePath(QStringLiteral("resources/pages/") + name);
 }
 
 QString sourcePage(const QString &name)
