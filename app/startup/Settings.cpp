@@ -1,17 +1,18 @@
 #include "Settings.h"
 
+#include "DxoSettingsKey.h"
 #include "RegistryComponent.h"
 
 namespace Settings {
 
 QString SettingsKeyPath()
 {
-    return QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE\\") + QStringLiteral("QEL\\DXO");
+    return DxoSettingsKey::userPath();
 }
 
 QString MachineSettingsKeyPath()
 {
-    return QStringLiteral("\\HKEY_LOCAL_MACHINE\\SOFTWARE\\") + QStringLiteral("QEL\\DXO");
+    return DxoSettingsKey::machinePath();
 }
 
 RegistryKey OpenSettingsKey()

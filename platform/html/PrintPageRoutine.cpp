@@ -1,23 +1,18 @@
 #include "PrintPageRoutine.h"
 
 #include "DxoError.h"
+#include "DxoSettingsKey.h"
 #include "HtmlDocument.h"
 #include "HtmlView.h"
 #include "MessageService.h"
 #include "PrintPageSetupScope.h"
 #include "RegistryComponent.h"
 
-namespace {
-
-const QString SettingsKeyPath = QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE\\QEL\\DXO");
-
-}
-
 PrintSink::Dialog PrintPageRoutine::dialogFromSetting()
 {
     try {
         const QString value = RegistryComponent::shared()
-                                  .KeyFromPath(SettingsKeyPath)
+                                  .KeyFromPath(DxoSettingsKey::userPath())
                                   .Values()
                                   .Item(QStringLiteral("UseDefaultPrinter"))
                                   .Value()

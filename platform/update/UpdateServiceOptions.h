@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DxoSettingsKey.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -16,7 +18,7 @@ public:
     static UpdateServiceOptions fromSettings();
 
     QString sourceAddress;
-    QString settingsKeyPath = QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE\\QEL\\DXO");
+    QString settingsKeyPath = DxoSettingsKey::userPath();
     // A transfer that receives nothing for this long fails.
     int transferTimeoutMs = 30000;
     // Empty: the system clock.

@@ -2,6 +2,7 @@
 
 #include "ConnectionString.h"
 #include "DeploymentSettings.h"
+#include "DxoSettingsKey.h"
 #include "ProgramFolder.h"
 #include "RegistryComponent.h"
 #include "VariantConvert.h"
@@ -25,7 +26,7 @@ QString drugDatabase()
 QString clientDatabasePath()
 {
     const QString location = VariantConvert::toText(RegistryComponent::shared()
-                                                        .KeyFromPath(QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE\\QEL\\DXO"))
+                                                        .KeyFromPath(DxoSettingsKey::userPath())
                                                         .Values()
                                                         .Item(QStringLiteral("ClientsDBLocation"))
                                                         .Value());
