@@ -9,7 +9,7 @@
 #include <memory>
 #include <type_traits>
 
-// How the list and client-record classes drive one of KORBASE's query classes
+// How the drug-information, list and client-record classes drive one of KORBASE's query classes
 // (rsGenerator or rsGeneratorC): the generator is made on first use, every query gets a
 // fresh caller token for the length of its text, and cleanup() releases the generator so
 // that the next query makes a new one (and reads the client database path again).
@@ -40,9 +40,12 @@ public:
             id = VariantConvert::toInt16(qrs->value(field));
         else
             id = VariantConvert::toInt32(qrs->value(field));
-        generator().cleanup();
+        close();
         return id;
     }
+
+    // Closes the recordset and its connection; the generator stays for the next query.
+    void close() { generator().cleanup(); }
 
     // Closes the recordset and its connection and releases the generator. Raises the
     // closed-object error when nothing is open.

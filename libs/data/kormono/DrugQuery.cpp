@@ -3,8 +3,6 @@
 #include "ClassCode.h"
 #include "Recordset.h"
 #include "SQLTidy.h"
-#include "VariantConvert.h"
-#include "rsGenerator.h"
 
 DrugQuery::DrugQuery() = default;
 DrugQuery::~DrugQuery() = default;
@@ -55,36 +53,23 @@ void DrugQuery::openChecked(const QString &ClassCode, const QString &sql)
 
 Recordset &DrugQuery::run(const QString &sql)
 {
-    rsGenerator &g = generator();
-    g.newStrSQL(sql);
-    g.createRS(MakeClassCode(sql.size()));
-    m_qrs = g.qrs();
+    m_qrs = m_query.open(sql);
     return *m_qrs;
 }
 
 void DrugQuery::closeRun()
 {
-    generator().cleanup();
+    m_query.close();
 }
 
 void DrugQuery::cleanup()
 {
-    generator().cleanup();
-    m_generator.reset();
-}
-
-rsGenerator &DrugQuery::generator()
-{
-    if (!m_generator)
-        m_generator = std::make_unique<rsGenerator>();
-    return *m_generator;
+    m_query.cleanup();
 }
 
 qint16 DrugQuery::lookUpID(const QString &sql, const QString &field)
 {
     // No end-of-rows test: a name without a row fails here with no-current-row, and the
     // recordset stays open for the caller's cleanup().
-    const qint16 id = VariantConvert::toInt16(run(sql).value(field));
-    closeRun();
-    return id;
+    return m_query.lookUpId<qint16>(sql, field, m_qrs);
 }

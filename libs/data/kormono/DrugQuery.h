@@ -1,11 +1,13 @@
 #pragma once
 
+#include "GeneratorQuery.h"
+#include "rsGenerator.h"
+
 #include <QString>
 
 #include <memory>
 
 class Recordset;
-class rsGenerator;
 
 // What every drug-information query object holds and does: the drug it answers for (ID and
 // name), the recordset of its last query and the drug-database generator that runs its
@@ -54,10 +56,9 @@ public:
     static QString inStoredOrder() { return QStringLiteral(" ORDER BY rowid"); }
 
 private:
-    rsGenerator &generator();
     qint16 lookUpID(const QString &sql, const QString &field);
 
-    std::unique_ptr<rsGenerator> m_generator;
+    GeneratorQuery<rsGenerator> m_query;
     std::shared_ptr<Recordset> m_qrs;
     QString m_drugName;
     qint16 m_drugID = 0;
