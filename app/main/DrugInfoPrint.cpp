@@ -5,7 +5,6 @@
 #include "HtmlFrame.h"
 #include "HtmlView.h"
 #include "MessageService.h"
-#include "PrintPageSetupScope.h"
 #include "RegistryComponent.h"
 #include "Settings.h"
 
@@ -25,8 +24,6 @@ void DrugInfoPrint::run(HtmlView &drugInfoPane, QWidget *owner)
     Settings::OpenSettingsKey();
     const std::shared_ptr<HtmlDocument> document = drugInfoPane.Document();
     document->frame(1)->focus();
-
-    const PrintPageSetupScope pageSetup;
 
     if (!(drugInfoPane.QueryStatusWB(HtmlView::CommandPrint) & HtmlView::StatusEnabled)) {
         MsgBox(QStringLiteral("The Print command is currently disabled."), MsgStyle::OKOnly, Title, owner);

@@ -4,8 +4,9 @@ class HtmlView;
 class QWidget;
 
 // Print Drug Info: prints the monograph frame (frame 1) of the Drug Info pane through the
-// view's print command, with the print header and footer of the page setup, and puts the
-// stored footer back afterwards.
+// view's print command. Unlike the print windows it sets no header or footer: the pages carry
+// those of the page setup as the user keeps them, and the page setup is neither read into
+// nor written.
 //
 // An error before the print command is queried (no settings key, no monograph frame) reaches
 // the caller. From the query on, a disabled command shows "The Print command is currently

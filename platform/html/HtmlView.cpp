@@ -77,6 +77,7 @@ void HtmlView::Navigate2(const QString &target)
             m_failed = true;
         }
     }
+    m_pageLoaded = !m_failed;
     buildPanes();
     refresh();
 }
@@ -201,7 +202,7 @@ int HtmlView::QueryStatusWB(int command)
 {
     if (command != CommandPrint)
         return 0;
-    return StatusSupported | (!m_failed && PrintSink::hasTarget() ? StatusEnabled : 0);
+    return StatusSupported | (m_pageLoaded ? StatusEnabled : 0);
 }
 
 std::unique_ptr<QTextDocument> HtmlView::printableDocument(QString &title, QString &url)
@@ -243,5 +244,5 @@ PrintOutcome HtmlView::ExecWB(int command, int option)
     const PrintSink::Dialog dialog = option == OptionDontPrompt ? PrintSink::Dialog::Skip : PrintSink::Dialog::Show;
     return PrintSink::print(
         [&](QPrinter &printer) { return PagePrinter::print(printer, *printable, setup, title, url); }, dialog,
-        window());
+        window(), title);
 }

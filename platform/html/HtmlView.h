@@ -21,8 +21,10 @@ class QTextDocument;
 //   or at once through refresh().
 // - Links are never followed (filled pages carry database text); only in-page anchors scroll.
 // - QueryStatusWB / ExecWB keep the browser's print command: command 6, status bit 2 =
-//   enabled, option 1 = show the print dialog, 2 = print at once. The print takes header,
-//   footer and margins from the page setup as it stands at that moment.
+//   enabled, option 1 = show the print dialog, 2 = print at once. The command is enabled
+//   exactly while a page is loaded ("about:blank" too); where the print goes, and when the
+//   dialog opens although option 2 was asked for, is PrintSink's rule. The print takes
+//   header, footer and margins from the page setup as it stands at that moment.
 class HtmlView : public QWidget {
     Q_OBJECT
 public:
@@ -42,9 +44,11 @@ public:
     bool Busy() const { return false; }
     std::shared_ptr<HtmlDocument> Document() const { return m_document; }
     bool navigationFailed() const { return m_failed; }
+    // False until a navigation succeeds, and again after one fails.
+    bool pageLoaded() const { return m_pageLoaded; }
 
-    // Status bits of a command: for 6, supported (1) and, when a page is shown and there is a
-    // printer or PDF file to print to, enabled (2). Unknown commands give 0.
+    // Status bits of a command: for 6, supported (1) and, while a page is loaded, enabled (2).
+    // Unknown commands give 0.
     int QueryStatusWB(int command);
     // Runs command 6: prints the focused frame, or the whole page.
     PrintOutcome ExecWB(int command, int option);
@@ -78,6 +82,7 @@ private:
     std::vector<Pane> m_panes;
     QWidget *m_container = nullptr;
     bool m_failed = false;
+    bool m_pageLoaded = false;
     bool m_contextMenus = true;
     bool m_refreshPending = false;
     int m_printPane = -1; // -1: the whole page

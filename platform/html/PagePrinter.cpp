@@ -1,6 +1,7 @@
 #include "PagePrinter.h"
 
 #include "HeaderFooterFormatter.h"
+#include "PageBodyPainter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -68,11 +69,8 @@ PrintOutcome PagePrinter::print(QPrinter &printer, const QTextDocument &document
 
         painter.save();
         painter.translate(body.left(), body.top() - i * body.height());
-        QAbstractTextDocumentLayout::PaintContext paint;
-        paint.clip = QRectF(0, i * body.height(), body.width(), body.height());
-        paint.palette.setColor(QPalette::Text, Qt::black);
-        painter.setClipRect(paint.clip);
-        laidOut->documentLayout()->draw(&painter, paint);
+        painter.setClipRect(QRectF(0, i * body.height(), body.width(), body.height()));
+        PageBodyPainter::paint(painter, *laidOut, i);
         painter.restore();
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)

@@ -24,6 +24,7 @@ public:
                             QWidget *owner = nullptr);
 
     // UseDefaultPrinter exactly "True" prints at once; any other text shows the dialog;
-    // a settings key or value that cannot be read prints at once.
+    // a settings key or value that cannot be read prints at once. With no printer, or none
+    // made the default, the dialog opens all the same (PrintSink's rule).
     static PrintSink::Dialog dialogFromSetting();
 };

@@ -11,6 +11,7 @@ namespace {
 struct SinkState {
     QString pdfOverride;
     PrintSink::DialogHandler dialogHandler;
+    PrintSink::PrinterLookup printerLookup;
     QString lastOutput;
 };
 
@@ -41,6 +42,13 @@ bool runDialog(QPrinter &printer, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+PrintSink::Printers installedPrinters()
+{
+    if (state().printerLookup)
+        return state().printerLookup();
+    return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
+}
+
 }
 
 void PrintSink::setPdfOutput(const QString &path) { state().pdfOverride = path; }
@@ -52,16 +60,15 @@ QString PrintSink::pdfOutput()
 
 void PrintSink::setDialogHandler(DialogHandler handler) { state().dialogHandler = std::move(handler); }
 
+void PrintSink::setPrinterLookup(PrinterLookup lookup) { state().printerLookup = std::move(lookup); }
+
 QString PrintSink::lastOutputFile() { return state().lastOutput; }
 
-bool PrintSink::hasTarget()
-{
-    return !pdfOutput().isEmpty() || !QPrinterInfo::availablePrinterNames().isEmpty();
-}
-
-PrintOutcome PrintSink::print(const PaintJob &paint, Dialog dialog, QWidget *parent)
+PrintOutcome PrintSink::print(const PaintJob &paint, Dialog dialog, QWidget *parent, const QString &documentName)
 {
     QPrinter printer(QPrinter::HighResolution);
+    if (!documentName.isEmpty())
+        printer.setDocName(documentName);
     const QString pdf = pdfOutput();
     QString outputFile;
     if (!pdf.isEmpty()) {
@@ -71,20 +78,25 @@ PrintOutcome PrintSink::print(const PaintJob &paint, Dialog dialog, QWidget *par
         if (dialog == Dialog::Show && state().dialogHandler && !state().dialogHandler(printer))
             return PrintOutcome::cancelled();
     } else {
-        if (QPrinterInfo::availablePrinterNames().isEmpty())
-            return PrintOutcome::failed(QStringLiteral("No printer is installed."));
+        const Printers installed = installedPrinters();
         bool ask = dialog == Dialog::Show;
-        if (!ask) {
-            const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-            if (defaultPrinter.isNull())
-                ask = true; // no default printer: let the user pick one rather than fail
+        if (installed.names.isEmpty()) {
+            // Only a file to print to: the dialog offers it, and the user names it.
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            ask = true;
+        } else if (!ask) {
+            if (installed.defaultName.isEmpty())
+                ask = true; // no default printer: let the user pick one
             else
-                printer.setPrinterName(defaultPrinter.printerName());
+                printer.setPrinterName(installed.defaultName);
         }
         if (ask && !runDialog(printer, parent))
             return PrintOutcome::cancelled();
-        if (printer.outputFormat() == QPrinter::PdfFormat)
+        if (printer.outputFormat() == QPrinter::PdfFormat) {
             outputFile = printer.outputFileName();
+            if (outputFile.isEmpty())
+                return PrintOutcome::failed(QStringLiteral("No file was chosen to print to."));
+        }
     }
     const PrintOutcome outcome = paint(printer);
     if (outcome.printed())

@@ -3,6 +3,7 @@
 #include "PrintOutcome.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,8 +12,11 @@ class QWidget;
 
 // Where prints go: the system printer (through the print dialog, or the default printer), or
 // a PDF file. The PDF file is chosen by setPdfOutput (tests) or by the environment variable
-// DXO_PRINT_TO_PDF (window tests, screenshots, machines without a printer); a folder there
-// receives numbered files.
+// DXO_PRINT_TO_PDF (window tests, screenshots); a folder there receives numbered files.
+//
+// With no printer installed, or none made the default, the print dialog opens even when the
+// caller asked to print at once, and it offers a PDF file: a machine without a printer can
+// still print, and a print never goes to a printer nobody chose.
 class PrintSink {
 public:
     enum class Dialog { Show, Skip };
@@ -20,18 +24,26 @@ public:
     // Stands in for the print dialog: true when the user prints, false when they cancel.
     using DialogHandler = std::function<bool(QPrinter &)>;
 
+    // The printers the system offers; `defaultName` is empty when none is the default.
+    struct Printers {
+        QStringList names;
+        QString defaultName;
+    };
+    using PrinterLookup = std::function<Printers()>;
+
     static constexpr const char *PdfEnvironmentVariable = "DXO_PRINT_TO_PDF";
 
-    static PrintOutcome print(const PaintJob &paint, Dialog dialog, QWidget *parent = nullptr);
-
-    // A printer or a PDF file is there to print to.
-    static bool hasTarget();
+    // `documentName` names the job (and the PDF file the dialog proposes).
+    static PrintOutcome print(const PaintJob &paint, Dialog dialog, QWidget *parent = nullptr,
+                              const QString &documentName = QString());
 
     // "" goes back to the environment variable, then to the system printer.
     static void setPdfOutput(const QString &path);
     static QString pdfOutput();
     // nullptr goes back to the real print dialog (with a PDF file: no dialog at all).
     static void setDialogHandler(DialogHandler handler);
+    // nullptr goes back to the system's printers.
+    static void setPrinterLookup(PrinterLookup lookup);
     // The PDF file the last successful print wrote, if it went to one.
     static QString lastOutputFile();
 };

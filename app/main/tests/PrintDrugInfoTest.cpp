@@ -1,16 +1,28 @@
 #include "MonographTestSupport.h"
 
+#include "HtmlDocument.h"
+#include "HtmlFrame.h"
 #include "PageSetup.h"
 #include "PageTestSupport.h"
 #include "PrintSink.h"
 
+#include <QDate>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 namespace {
 
 using MainTest::MonographTest;
+using PageTestSupport::HeaderFooterText;
+using PageTestSupport::pdfHeadersAndFooters;
 using PageTestSupport::pdfPages;
 
 class PrintDrugInfo : public MonographTest {
@@ -30,42 +42,91 @@ protected:
     {
         PrintSink::setPdfOutput(QString());
         PrintSink::setDialogHandler(nullptr);
+        PrintSink::setPrinterLookup(nullptr);
         MonographTest::TearDown();
     }
 
     QString pdf() const { return out.filePath(QStringLiteral("monograph.pdf")); }
-    void expectFooterRestored() const
+    static QByteArray userHive()
     {
-        EXPECT_EQ(PageSetup::current().footer, QStringLiteral("&u&b&d"));
+        QFile file(RegistryComponent::hiveFilePath(QStringLiteral("HKEY_CURRENT_USER")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void setPageSetup(const QString &header, const QString &footer) const
+    {
+        PageSetup::setHeader(header);
+        PageSetup::setFooter(footer);
+    }
+    QString monographUrl() const { return main->drugInfoPane()->Document()->frame(1)->Document()->url(); }
+    // Carprofen's pharmacology as numbered words, long enough for three pages: one block of
+    // lines (the line breaks become <br>) that runs over the page breaks.
+    void makeTheMonographLong(int words) const
+    {
+        QString text;
+        for (int i = 1; i <= words; ++i) {
+            text += QStringLiteral("w%1 ").arg(i, 4, 10, QLatin1Char('0'));
+            if (i % 50 == 0)
+                text += QStringLiteral("' || char(13, 10) || '");
+        }
+        runScript(env.programFile(QStringLiteral("QEL.mde")),
+                  QStringLiteral("UPDATE drugs SET Pharmacology = '%1' WHERE DrugID = 5;").arg(text));
     }
 
     QTemporaryDir out;
     int dialogsShown = 0;
 };
 
-TEST_F(PrintDrugInfo, PrintsTheMonographFrameUnderThePrintHeaderAndFooterAndPutsTheFooterBack)
+// The print sets no header or footer of its own: the pages carry those of the page setup,
+// found by their place on the page, and the stored settings are left byte for byte.
+TEST_F(PrintDrugInfo, PrintsTheMonographFrameUnderThePageSetupHeaderAndFooterAndLeavesTheKeyAsItWas)
 {
     setSetting(QStringLiteral("UseDefaultPrinter"), QStringLiteral("True"));
-    click(QStringLiteral("cmdBBPrintDrugInfo_1"));
-    EXPECT_TRUE(messages.boxes().isEmpty());
-    EXPECT_EQ(dialogsShown, 0);
+    const QString title = QStringLiteral("DXO Drug Monograph");
+    const struct {
+        const char *header;
+        const char *footer;
+        std::function<HeaderFooterText(int page, int count, const QString &date)> expected;
+    } cases[] = {
+        {"&w&bPage &p of &P", "&u&b&d",
+         [&](int page, int count, const QString &date) {
+             return HeaderFooterText{title, QStringLiteral("Page %1 of %2").arg(page).arg(count), monographUrl(), date};
+         }},
+        {"Clinic copy &p/&P", "&w&bFiled by the front desk",
+         [&](int page, int count, const QString &) {
+             return HeaderFooterText{QStringLiteral("Clinic copy %1/%2").arg(page).arg(count), QString(), title,
+                                     QStringLiteral("Filed by the front desk")};
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.footer);
+        QFile::remove(pdf());
+        setPageSetup(QLatin1String(c.header), QLatin1String(c.footer));
+        const QByteArray hiveBefore = userHive();
+        ASSERT_FALSE(hiveBefore.isEmpty());
+        const QString dayBefore = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
 
-    const QStringList pages = pdfPages(pdf());
-    ASSERT_FALSE(pages.isEmpty());
-    const QString count = QString::number(pages.size());
-    for (int i = 0; i < pages.size(); ++i) {
-        const QString header = QStringLiteral("DXO Drug Monograph Page %1 of %2").arg(i + 1).arg(count);
-        EXPECT_TRUE(pages[i].startsWith(header)) << pages[i].toStdString();
-        EXPECT_TRUE(pages[i].endsWith(QStringLiteral("Printed By DXO"))) << pages[i].toStdString();
+        click(QStringLiteral("cmdBBPrintDrugInfo_1"));
+        const QString dayAfter = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        EXPECT_TRUE(messages.boxes().isEmpty());
+        EXPECT_EQ(dialogsShown, 0);
+        EXPECT_EQ(userHive(), hiveBefore);
+        EXPECT_EQ(PageSetup::current().header, QLatin1String(c.header));
+        EXPECT_EQ(PageSetup::current().footer, QLatin1String(c.footer));
+
+        const QList<HeaderFooterText> pages = pdfHeadersAndFooters(pdf());
+        ASSERT_FALSE(pages.isEmpty());
+        for (int i = 0; i < pages.size(); ++i) {
+            // The day of the print (which may run over midnight).
+            const QString date = pages[i].footerRight == dayAfter ? dayAfter : dayBefore;
+            EXPECT_EQ(pages[i], c.expected(i + 1, int(pages.size()), date)) << "page " << i + 1;
+        }
+        const QString all = pdfPages(pdf()).join(QLatin1Char(' '));
+        for (const char *text : {"Carprofen", "Pharmacology", "Prefers COX-2.", "Rimadyl, Novox", "4.4 mg/kg",
+                                 "Watch the kidneys.", "Special Notes"})
+            EXPECT_TRUE(all.contains(QLatin1String(text))) << text;
+        // Only the monograph frame, not the colour key above it.
+        EXPECT_FALSE(all.contains(QStringLiteral("Colours")));
     }
-    const QString all = pages.join(QLatin1Char(' '));
-    for (const char *text : {"Carprofen", "Pharmacology", "Prefers COX-2.", "Rimadyl, Novox", "4.4 mg/kg",
-                             "Watch the kidneys.", "Special Notes"})
-        EXPECT_TRUE(all.contains(QLatin1String(text))) << text;
-    // Only the monograph frame, not the colour key above it.
-    EXPECT_FALSE(all.contains(QStringLiteral("Colours")));
-    expectFooterRestored();
-    EXPECT_EQ(PageSetup::current().header, QStringLiteral("&w&bPage &p of &P"));
 }
 
 TEST_F(PrintDrugInfo, OnlyExactlyTrueSkipsThePrintDialogAndAnUnreadableSettingIsAPrintError)
@@ -85,6 +146,7 @@ TEST_F(PrintDrugInfo, OnlyExactlyTrueSkipsThePrintDialogAndAnUnreadableSettingIs
             setSetting(QStringLiteral("UseDefaultPrinter"), QLatin1String(c.value));
         else
             removeSetting(QStringLiteral("UseDefaultPrinter"));
+        const QByteArray hiveBefore = userHive();
         click(QStringLiteral("cmdBBPrintDrugInfo_4"));
         EXPECT_EQ(dialogsShown, c.dialogs);
         EXPECT_EQ(QFileInfo::exists(pdf()), c.printed);
@@ -97,31 +159,152 @@ TEST_F(PrintDrugInfo, OnlyExactlyTrueSkipsThePrintDialogAndAnUnreadableSettingIs
             EXPECT_EQ(messages.boxes()[0].style, 0);
             EXPECT_EQ(messages.boxes()[0].title, QStringLiteral("DXO"));
         }
-        expectFooterRestored();
+        EXPECT_EQ(userHive(), hiveBefore);
     }
 }
 
-TEST_F(PrintDrugInfo, AFailedOrDisabledPrintIsReportedAndTheFooterStillGoesBack)
+TEST_F(PrintDrugInfo, AFailedPrintIsReportedAndLeavesThePageSetupAlone)
 {
     setSetting(QStringLiteral("UseDefaultPrinter"), QStringLiteral("True"));
+    setPageSetup(QStringLiteral("my header"), QStringLiteral("my footer"));
     PrintSink::setPdfOutput(out.filePath(QStringLiteral("no/such/folder/monograph.pdf")));
     click(QStringLiteral("cmdBBPrintDrugInfo_0"));
     ASSERT_EQ(messages.boxes().size(), 1);
     EXPECT_TRUE(messages.boxes()[0].prompt.startsWith(QStringLiteral("Print command Error: The printer")))
         << messages.boxes()[0].prompt.toStdString();
     EXPECT_EQ(messages.boxes()[0].title, QStringLiteral("DXO"));
-    expectFooterRestored();
+    EXPECT_EQ(PageSetup::current().header, QStringLiteral("my header"));
+    EXPECT_EQ(PageSetup::current().footer, QStringLiteral("my footer"));
+}
 
-    // Nothing to print to: neither a PDF file nor a printer.
+// No printer installed and no PDF file set up: the print dialog opens, whatever
+// UseDefaultPrinter says, and the user prints to the PDF file it offers.
+TEST_F(PrintDrugInfo, WithoutAPrinterThePrintDialogOpensAndPrintsToTheChosenPdfFile)
+{
+    const PageTestSupport::WithoutPdfEnvironment noPdfEnvironment;
     PrintSink::setPdfOutput(QString());
-    if (PrintSink::hasTarget())
-        GTEST_SKIP() << "a printer or DXO_PRINT_TO_PDF is there to print to";
-    messages.clear();
+    PrintSink::setPrinterLookup([] { return PrintSink::Printers{}; });
+    for (const char *value : {"True", "False"}) {
+        SCOPED_TRACE(value);
+        setSetting(QStringLiteral("UseDefaultPrinter"), QLatin1String(value));
+        QFile::remove(pdf());
+        int dialogs = 0;
+        PrintSink::setDialogHandler([&](QPrinter &printer) {
+            ++dialogs;
+            EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf());
+            return true;
+        });
+        click(QStringLiteral("cmdBBPrintDrugInfo_3"));
+        EXPECT_EQ(dialogs, 1);
+        EXPECT_TRUE(messages.boxes().isEmpty());
+        EXPECT_TRUE(pdfPages(pdf()).join(QLatin1Char(' ')).contains(QStringLiteral("Prefers COX-2.")));
+    }
+}
+
+// A monograph over three pages and more, laid out with each font set: every line of it is
+// printed once, on the page where it shows, between that page's header and footer.
+class PrintDrugInfoFonts : public PrintDrugInfo, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(PrintDrugInfoFonts, EveryLineOfALongMonographPrintsOnceOnThePageWhereItShows)
+{
+    const PageTestSupport::ScopedArialFont font(GetParam());
+    constexpr int Words = 2600;
+    makeTheMonographLong(Words);
+    show(QStringLiteral("Carprofen"));
+    setSetting(QStringLiteral("UseDefaultPrinter"), QStringLiteral("True"));
     click(QStringLiteral("cmdBBPrintDrugInfo_2"));
-    ASSERT_EQ(messages.boxes().size(), 1);
-    EXPECT_EQ(messages.boxes()[0].prompt, QStringLiteral("The Print command is currently disabled."));
-    EXPECT_EQ(messages.boxes()[0].style, 0);
-    expectFooterRestored();
+    ASSERT_TRUE(messages.boxes().isEmpty());
+
+    const auto pages = PageTestSupport::pdfLines(pdf());
+    ASSERT_GE(pages.size(), 3);
+    static const QRegularExpression numbered(QStringLiteral("^w\\d{4}$"));
+    QStringList inBody;
+    for (int i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        ASSERT_GE(pages[i].size(), 3);
+        EXPECT_EQ(pages[i].first().text(),
+                  QStringLiteral("DXO Drug Monograph Page %1 of %2").arg(i + 1).arg(pages.size()));
+        EXPECT_EQ(pages[i].last().words.first().text, monographUrl());
+        for (int line = 1; line + 1 < pages[i].size(); ++line) {
+            for (const auto &word : pages[i][line].words) {
+                if (numbered.match(word.text).hasMatch())
+                    inBody << word.text;
+            }
+        }
+    }
+    QStringList expected;
+    for (int i = 1; i <= Words; ++i)
+        expected << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+    EXPECT_EQ(PageTestSupport::firstDifference(inBody, expected), QString());
+    // Once in the whole text layer: a copy clipped out of sight would be found here too.
+    QStringList everywhere;
+    for (const auto &word : PageTestSupport::pdfWords(pdf())) {
+        if (numbered.match(word.text).hasMatch())
+            everywhere << word.text;
+    }
+    everywhere.sort();
+    EXPECT_EQ(PageTestSupport::firstDifference(everywhere, expected), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, PrintDrugInfoFonts, ::testing::ValuesIn(PageTestSupport::PageTestFonts),
+                         [](const auto &info) { return info.param.split(QLatin1Char(' ')).first().toStdString(); });
+
+// Through a real print queue: the system's printer list, its default printer, no dialog. The
+// test services start a CUPS scheduler with a PDF queue (scripts/test-services) and say where
+// it writes its files.
+TEST_F(PrintDrugInfo, PrintsToTheDefaultPrinterOfTheSystemWithoutTheDialog)
+{
+    const QString queue = qEnvironmentVariable("DXO_TEST_PRINT_QUEUE");
+    const QString output = qEnvironmentVariable("DXO_TEST_PRINT_OUTPUT");
+    if (queue.isEmpty() || output.isEmpty())
+        GTEST_SKIP() << "no test print queue: DXO_TEST_PRINT_QUEUE and DXO_TEST_PRINT_OUTPUT are not set "
+                        "(scripts/test starts one through scripts/test-services, as root)";
+    const PageTestSupport::WithoutPdfEnvironment noPdfEnvironment;
+    PrintSink::setPdfOutput(QString());
+    ASSERT_TRUE(QPrinterInfo::availablePrinterNames().contains(queue))
+        << "CUPS_SERVER=" << qgetenv("CUPS_SERVER").toStdString();
+    ASSERT_EQ(QPrinterInfo::defaultPrinterName(), queue);
+    const QDir folder(output);
+    const QStringList before = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+
+    setSetting(QStringLiteral("UseDefaultPrinter"), QStringLiteral("True"));
+    click(QStringLiteral("cmdBBPrintDrugInfo_5"));
+    EXPECT_TRUE(messages.boxes().isEmpty());
+    EXPECT_EQ(dialogsShown, 0);
+
+    // The queue works on its own time: wait (bounded) until it holds no job and has written
+    // the file.
+    const auto lpstat = [&queue](const QStringList &arguments) {
+        QProcess process;
+        process.start(QStringLiteral("lpstat"), arguments);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    };
+    QStringList written;
+    const QDeadlineTimer deadline(120000);
+    while (!deadline.hasExpired()) {
+        written = folder.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        for (const QString &old : before)
+            written.removeAll(old);
+        if (!written.isEmpty() && lpstat({QStringLiteral("-o"), queue}).trimmed().isEmpty())
+            break;
+        QThread::msleep(200);
+    }
+    ASSERT_EQ(written.size(), 1) << "the queue wrote no file; its state: "
+                                 << lpstat({QStringLiteral("-l"), QStringLiteral("-p"), queue, QStringLiteral("-o")})
+                                        .toStdString();
+    const QString job = folder.filePath(written.first());
+    const QList<HeaderFooterText> pages = pdfHeadersAndFooters(job);
+    ASSERT_FALSE(pages.isEmpty());
+    for (int i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i].headerLeft, QStringLiteral("DXO Drug Monograph"));
+        EXPECT_EQ(pages[i].headerRight, QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size()));
+        EXPECT_EQ(pages[i].footerLeft, monographUrl());
+    }
+    const QString all = pdfPages(job).join(QLatin1Char(' '));
+    for (const char *text : {"Carprofen", "Pharmacology", "Prefers COX-2.", "Watch the kidneys."})
+        EXPECT_TRUE(all.contains(QLatin1String(text))) << text;
 }
 
 }

@@ -42,7 +42,10 @@ TEST_F(HtmlViewTest, NavigatesSynchronouslyAndShowsWhatIsWrittenToTheDocument)
 {
     const QString page = writePage(dir.path(), QStringLiteral("clientinfo.htm"),
                                    "<html><body><div id=\"txtClientInfoHdr\">old</div></body></html>");
+    EXPECT_FALSE(view.pageLoaded()); // no page yet: nothing to print
+    EXPECT_EQ(view.QueryStatusWB(HtmlView::CommandPrint), HtmlView::StatusSupported);
     view.Navigate2(page);
+    EXPECT_TRUE(view.pageLoaded());
     EXPECT_FALSE(view.Busy());
     EXPECT_FALSE(view.navigationFailed());
     EXPECT_EQ(view.paneCount(), 1);

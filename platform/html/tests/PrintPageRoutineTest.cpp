@@ -10,10 +10,14 @@
 #include "ScopedTestEnvironment.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+using PageTestSupport::HeaderFooterText;
+using PageTestSupport::pdfHeadersAndFooters;
+using PageTestSupport::pdfLines;
 using PageTestSupport::pdfPages;
 using PageTestSupport::pdfWords;
 using PageTestSupport::writePage;
@@ -21,7 +25,7 @@ using PageTestSupport::writePage;
 namespace {
 
 const QByteArray TwoPageSheet =
-    "<html><head><title>Client Sheet</title></head><body>"
+    "<html><head><title>Client Sheet</title></head><body style=\"font-family: Arial\">"
     "<p id=\"First\">First page text</p>"
     "<p style=\"page-break-before: always\" id=\"Second\">Second page text</p>"
     "</body></html>";
@@ -49,6 +53,7 @@ protected:
     {
         PrintSink::setPdfOutput(QString());
         PrintSink::setDialogHandler(nullptr);
+        PrintSink::setPrinterLookup(nullptr);
     }
 
     QString pdf() const { return out.filePath(QStringLiteral("print.pdf")); }
@@ -66,6 +71,16 @@ protected:
         EXPECT_EQ(after.header, QStringLiteral("&w&bPage &p of &P"));
         EXPECT_EQ(after.footer, QStringLiteral("&u&b&d"));
     }
+    // The header and footer the print windows print under: title and page left and right,
+    // "Printed By DXO" at the right of the footer.
+    static QList<HeaderFooterText> printWindowPages(const QString &title, int count)
+    {
+        QList<HeaderFooterText> pages;
+        for (int i = 1; i <= count; ++i)
+            pages.append({title, QStringLiteral("Page %1 of %2").arg(i).arg(count), QString(),
+                          QStringLiteral("Printed By DXO")});
+        return pages;
+    }
 };
 
 TEST_F(PrintPageRoutineTest, PrintsATwoPageSheetWithHeaderAndFooterOnEveryPage)
@@ -79,26 +94,19 @@ TEST_F(PrintPageRoutineTest, PrintsATwoPageSheetWithHeaderAndFooterOnEveryPage)
     EXPECT_TRUE(messages.boxes().isEmpty());
     EXPECT_EQ(PrintSink::lastOutputFile(), pdf());
 
-    const QStringList pages = pdfPages(pdf());
-    ASSERT_EQ(pages.size(), 2) << qPrintable(pages.join(QStringLiteral(" | ")));
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(pages[i].startsWith(QStringLiteral("Client Sheet Page %1 of 2").arg(i + 1))) << qPrintable(pages[i]);
-        EXPECT_TRUE(pages[i].endsWith(QStringLiteral("Printed By DXO"))) << qPrintable(pages[i]);
-    }
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("First page text")));
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("Second page text")));
+    EXPECT_EQ(pdfHeadersAndFooters(pdf()), printWindowPages(QStringLiteral("Client Sheet"), 2));
+    const auto pages = pdfLines(pdf());
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0][1].text(), QStringLiteral("First page text"));
+    EXPECT_EQ(pages[1][1].text(), QStringLiteral("Second page text"));
 
-    // Title left, page number and footer right, all inside the half-inch margins.
-    double width = 0;
-    for (const auto &word : pdfWords(pdf(), &width)) {
-        if (word.text == QLatin1String("Client")) {
-            EXPECT_LT(word.xMin, width / 2);
-        }
-        if (word.text == QLatin1String("DXO") || word.text == QLatin1String("2")) {
-            EXPECT_GT(word.xMin, width / 2);
-        }
-        EXPECT_GE(word.xMin, 36 - 1);
-        EXPECT_LE(word.xMax, width - 36 + 1);
+    // Everything inside the half-inch margins.
+    PageTestSupport::PdfPageSize size;
+    for (const auto &word : pdfWords(pdf(), &size)) {
+        EXPECT_GE(word.xMin, 36 - 1) << qPrintable(word.text);
+        EXPECT_LE(word.xMax, size.width - 36 + 1) << qPrintable(word.text);
+        EXPECT_GE(word.yMin, 36 - 1) << qPrintable(word.text);
+        EXPECT_LE(word.yMax, size.height - 36 + 1) << qPrintable(word.text);
     }
     expectPageSetupLeftAsThePrintWindowsLeaveIt();
 }
@@ -110,9 +118,9 @@ TEST_F(PrintPageRoutineTest, MarginsComeFromThePageSetupAsItStandsAtPrintTime)
         .Add(QStringLiteral("margin_left"), QStringLiteral("2.000000"));
     ASSERT_TRUE(view.ExecWB(HtmlView::CommandPrint, HtmlView::OptionDontPrompt).printed());
     // Neither the print command nor the plain view touches the stored header and footer.
-    const QStringList pages = pdfPages(pdf());
-    ASSERT_EQ(pages.size(), 2);
-    EXPECT_TRUE(pages[0].endsWith(QStringLiteral("someone else's footer"))) << qPrintable(pages[0]);
+    const HeaderFooterText stored{QStringLiteral("someone else's header"), QString(),
+                                  QStringLiteral("someone else's footer"), QString()};
+    EXPECT_EQ(pdfHeadersAndFooters(pdf()), (QList<HeaderFooterText>{stored, stored}));
     for (const auto &word : pdfWords(pdf()))
         EXPECT_GE(word.xMin, 144 - 1) << qPrintable(word.text);
 }
@@ -134,6 +142,55 @@ TEST_F(PrintPageRoutineTest, UseDefaultPrinterDecidesTheDialogOnlyWhenExactlyTru
     view.Navigate2(page(TwoPageSheet));
     setUseDefaultPrinter(QStringLiteral("true"));
     EXPECT_TRUE(PrintPageRoutine::run(view, PrintPageRoutine::DialogChoice::FromSetting).printed());
+    EXPECT_EQ(dialogsShown, 1);
+}
+
+// A machine with no printer, or none made the default, and no PDF file set up: the print
+// command stays enabled, and the print dialog opens (offering a PDF file) even where the
+// settings say to print at once.
+TEST_F(PrintPageRoutineTest, WithoutAPrinterOrADefaultPrinterThePrintDialogOpensAndOffersAPdfFile)
+{
+    const PageTestSupport::WithoutPdfEnvironment noPdfEnvironment;
+    PrintSink::setPdfOutput(QString());
+    view.Navigate2(page(TwoPageSheet));
+    const struct {
+        const char *useDefaultPrinter;
+        QStringList printers;
+    } cases[] = {{"True", {}}, {"False", {}}, {"True", {QStringLiteral("Front Desk")}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.useDefaultPrinter) + (c.printers.isEmpty() ? ", no printer" : ", no default"));
+        PrintSink::setPrinterLookup([&c] { return PrintSink::Printers{c.printers, QString()}; });
+        setUseDefaultPrinter(QLatin1String(c.useDefaultPrinter));
+        QFile::remove(pdf());
+        int dialogs = 0;
+        bool offeredPdf = false;
+        PrintSink::setDialogHandler([&](QPrinter &printer) {
+            ++dialogs;
+            offeredPdf = printer.outputFormat() == QPrinter::PdfFormat;
+            // The user prints to a PDF file.
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf());
+            return true;
+        });
+        EXPECT_TRUE(view.QueryStatusWB(HtmlView::CommandPrint) & HtmlView::StatusEnabled);
+        const PrintOutcome outcome = PrintPageRoutine::run(view, PrintPageRoutine::DialogChoice::FromSetting);
+        EXPECT_TRUE(outcome.printed()) << qPrintable(outcome.description);
+        EXPECT_EQ(dialogs, 1);
+        if (c.printers.isEmpty()) {
+            EXPECT_TRUE(offeredPdf); // the only target there is
+        }
+        EXPECT_TRUE(messages.boxes().isEmpty());
+        EXPECT_EQ(pdfPages(pdf()).size(), 2);
+        EXPECT_EQ(PrintSink::lastOutputFile(), pdf());
+    }
+
+    // Printing at once is the same: with nothing to print at once to, the dialog asks.
+    PrintSink::setPrinterLookup([] { return PrintSink::Printers{}; });
+    PrintSink::setDialogHandler([this](QPrinter &) {
+        ++dialogsShown;
+        return false;
+    });
+    EXPECT_EQ(view.ExecWB(HtmlView::CommandPrint, HtmlView::OptionDontPrompt).result, PrintResult::Cancelled);
     EXPECT_EQ(dialogsShown, 1);
 }
 
@@ -162,19 +219,28 @@ TEST_F(PrintPageRoutineTest, AFailedPrintIsReportedAndNotCountedAsPrinted)
     expectPageSetupLeftAsThePrintWindowsLeaveIt();
 }
 
-TEST_F(PrintPageRoutineTest, APageThatCouldNotBeLoadedIsNotPrinted)
+// Only a view with no page says the command is disabled: one that never loaded a page, or
+// whose page could not be loaded.
+TEST_F(PrintPageRoutineTest, AViewWithNoPageSaysThePrintCommandIsDisabled)
 {
-    view.Navigate2(env.programDir() + QStringLiteral("/prnMissing.htm"));
-    EXPECT_TRUE(view.navigationFailed());
-    EXPECT_EQ(view.QueryStatusWB(HtmlView::CommandPrint), HtmlView::StatusSupported);
-
-    const PrintOutcome outcome = PrintPageRoutine::run(view, PrintPageRoutine::DialogChoice::Skip, QStringLiteral("KORPRINT"));
-    EXPECT_FALSE(outcome.printed());
-    ASSERT_EQ(messages.boxes().size(), 1);
-    EXPECT_EQ(messages.boxes()[0].prompt, QStringLiteral("The Print command is currently disabled."));
-    EXPECT_EQ(messages.boxes()[0].title, QStringLiteral("KORPRINT"));
-    EXPECT_FALSE(QFileInfo::exists(pdf()));
-    expectPageSetupLeftAsThePrintWindowsLeaveIt();
+    PrintSink::setPrinterLookup([] { return PrintSink::Printers{}; });
+    HtmlView failed;
+    failed.Navigate2(env.programDir() + QStringLiteral("/prnMissing.htm"));
+    EXPECT_TRUE(failed.navigationFailed());
+    for (HtmlView *noPage : {&view, &failed}) {
+        messages.clear();
+        EXPECT_EQ(noPage->QueryStatusWB(HtmlView::CommandPrint), HtmlView::StatusSupported);
+        const PrintOutcome outcome =
+            PrintPageRoutine::run(*noPage, PrintPageRoutine::DialogChoice::Skip, QStringLiteral("KORPRINT"));
+        EXPECT_FALSE(outcome.printed());
+        ASSERT_EQ(messages.boxes().size(), 1);
+        EXPECT_EQ(messages.boxes()[0].prompt, QStringLiteral("The Print command is currently disabled."));
+        EXPECT_EQ(messages.boxes()[0].style, 0);
+        EXPECT_EQ(messages.boxes()[0].title, QStringLiteral("KORPRINT"));
+        EXPECT_EQ(dialogsShown, 0);
+        EXPECT_FALSE(QFileInfo::exists(pdf()));
+        expectPageSetupLeftAsThePrintWindowsLeaveIt();
+    }
 }
 
 TEST_F(PrintPageRoutineTest, AFocusedFramePrintsAloneUnderItsOwnTitle)
@@ -190,18 +256,21 @@ TEST_F(PrintPageRoutineTest, AFocusedFramePrintsAloneUnderItsOwnTitle)
     view.Document()->frame(1)->Document()->setInnerHtml(QStringLiteral("txtGenericName"), QStringLiteral("Amoxicillin"));
     view.Document()->frame(1)->focus();
     ASSERT_TRUE(view.ExecWB(HtmlView::CommandPrint, HtmlView::OptionDontPrompt).printed());
+    auto headers = pdfHeadersAndFooters(pdf());
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(headers[0].headerLeft, QStringLiteral("Monograph"));
+    EXPECT_EQ(headers[0].headerRight, QStringLiteral("Page 1 of 1"));
     QStringList pages = pdfPages(pdf());
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].startsWith(QStringLiteral("Monograph Page 1 of 1"))) << qPrintable(pages[0]);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Amoxicillin")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Navigation")));
 
     // The page's own focus takes the whole frameset again.
     view.Document()->focus();
     ASSERT_TRUE(view.ExecWB(HtmlView::CommandPrint, HtmlView::OptionDontPrompt).printed());
+    headers = pdfHeadersAndFooters(pdf());
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(headers[0].headerLeft, QStringLiteral("Parent"));
     pages = pdfPages(pdf());
-    ASSERT_EQ(pages.size(), 1);
-    EXPECT_TRUE(pages[0].startsWith(QStringLiteral("Parent Page 1 of 1"))) << qPrintable(pages[0]);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Navigation pane")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Amoxicillin")));
 }
