@@ -3,6 +3,7 @@
 #include "BareInterax.h"
 #include "ClassCode.h"
 #include "DeploymentSettings.h"
+#include "DummyLabel.h"
 #include "FullSizeDrugDatabase.h"
 #include "IInterax.h"
 #include "ObjectFactory.h"
@@ -72,7 +73,8 @@ bool sameResults(const char *checkerID, bool firstDrugOnly)
     QList<qint16> ids = FullSizeDrugDatabase::sampleDrugs(10);
     QList<qint16> bareIDs = ids;
     qint16 n = 0;
-    checker->Interax(ids, n, nullptr, MakeClassCode(ids.at(0)));
+    DummyLabel label;
+    checker->Interax(ids, n, &label, MakeClassCode(ids.at(0)));
     BareInterax bare(g_database);
     bare.check(bareIDs, firstDrugOnly);
     const bool same = checker->InteraxGeneralRslt() == bare.generalLines && checker->InteraxDrugRslt() == bare.drugLines

@@ -24,15 +24,16 @@ public:
     // - drugID: every drug whose washout period has run out since its last date is set to 0.
     // - numberOfDrugsToCheck: the value passed in is ignored; it comes back as the upper
     //   bound of drugID.
-    // - Progresso: gets progress dots appended to its caption; null shows nothing.
+    // - Progresso: gets progress dots appended to its caption. A null label ends the call
+    //   with the object-required error at its first progress mark (what was done before stays).
     // - ClassCode: a caller token built for drugID[0] (MakeClassCode(qint16)); any other
     //   token raises the token error before any query.
     // - lastPrescribedDates: one date per position, used only when there are exactly as many
     //   as positions; a null date keeps its drug.
     virtual void Interax(QList<qint16> &drugID, qint16 &numberOfDrugsToCheck, ProgressLabel *Progresso,
                          const QString &ClassCode, const QList<QDate> &lastPrescribedDates = {}) = 0;
-    // The same with the dates as ISO texts ("2024-03-01") separated by ","; a part that is
-    // not such a date keeps its drug.
+    // The same with the dates as ISO texts ("2024-03-01", also with a time of day) separated
+    // by ","; a part that is not such a date keeps its drug.
     virtual void Interax(QList<qint16> &drugID, qint16 &numberOfDrugsToCheck, ProgressLabel *Progresso,
                          const QString &ClassCode, const QString &lastPrescribedDates) = 0;
 

@@ -45,10 +45,14 @@ void eachRow(std::unique_ptr<Interface> &query, qint16 drug, Open open, Row row)
     }
 }
 
-void mark(ProgressLabel &progress, const QString &dots)
+// A caller that passes no label gets the error at the first mark, as a call on a missing
+// object would give it; the work up to there stands.
+void mark(ProgressLabel *progress, const QString &dots)
 {
-    progress.setCaption(progress.Caption() + dots);
-    progress.Refresh();
+    if (!progress)
+        throw Errors::objectRequired(kSource);
+    progress->setCaption(progress->Caption() + dots);
+    progress->Refresh();
 }
 
 QString textOf(const Recordset &rs, const QString &field)
@@ -101,9 +105,6 @@ void InteraxChecker::Interax(QList<qint16> &drugID, qint16 &numberOfDrugsToCheck
 
     RequireValidClassCode(ClassCode, firstDrug);
 
-    DummyLabel silent;
-    ProgressLabel &progress = Progresso ? *Progresso : silent;
-
     const QDate today = QDate::currentDate();
     for (int i = 0; i <= n; ++i) {
         const qint16 days = washout->getWashoutPeriodDays(drugID.at(i));
@@ -113,18 +114,18 @@ void InteraxChecker::Interax(QList<qint16> &drugID, qint16 &numberOfDrugsToCheck
             continue;
         }
         m_nameTable[i] = genericName(drugID.at(i));
-        mark(progress, QStringLiteral(".."));
+        mark(Progresso, QStringLiteral(".."));
         m_categoryTable[i] = categoriesOf(drugID.at(i));
-        mark(progress, QStringLiteral("."));
+        mark(Progresso, QStringLiteral("."));
     }
 
     for (int i = 0; i <= n; ++i) {
         if (drugID.at(i) != 0)
-            checkDrug(drugID, i, firstDrug, progress);
+            checkDrug(drugID, i, firstDrug, Progresso);
     }
 }
 
-void InteraxChecker::checkDrug(const QList<qint16> &drugID, int i, qint16 firstDrug, ProgressLabel &progress)
+void InteraxChecker::checkDrug(const QList<qint16> &drugID, int i, qint16 firstDrug, ProgressLabel *progress)
 {
     const qint16 drug = drugID.at(i);
     const QString &name = m_nameTable.at(i);
@@ -237,9 +238,7 @@ QList<QDate> InteraxChecker::datesFromText(const QString &lastPrescribedDates)
     if (lastPrescribedDates.isEmpty())
         return dates;
     for (const QString &part : lastPrescribedDates.split(QLatin1Char(','))) {
-        const QString text = part.trimmed();
-        QDate date = QDate::fromString(text, Qt::ISODate);
-        dates.append(text.size() == 10 ? date : QDate());
+        dates.append(VariantConvert::dateOfIsoText(part));
     }
     return dates;
 }

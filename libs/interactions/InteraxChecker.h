@@ -38,8 +38,7 @@ public:
     static QList<QDate> datesFromText(const QString &lastPrescribedDates);
 
 private:
-    void filterAndDescribe(QList<qint16> &drugID, const QList<QDate> &lastDates, ProgressLabel &progress);
-    void checkDrug(const QList<qint16> &drugID, int i, qint16 firstDrug, ProgressLabel &progress);
+    void checkDrug(const QList<qint16> &drugID, int i, qint16 firstDrug, ProgressLabel *progress);
 
     QString genericName(qint16 drug);
     QString categoriesOf(qint16 drug);

@@ -42,4 +42,8 @@ DxoError subscriptOutOfRange(const QString &source)
 {
     return {ErrorNumber::SubscriptOutOfRange, source, QStringLiteral("Subscript out of range")};
 }
+DxoError objectRequired(const QString &source)
+{
+    return {ErrorNumber::ObjectRequired, source, QStringLiteral("Object required")};
+}
 }

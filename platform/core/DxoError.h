@@ -36,6 +36,7 @@ constexpr qint32 Overflow = 6;
 constexpr qint32 SubscriptOutOfRange = 9;
 constexpr qint32 TypeMismatch = 13;
 constexpr qint32 InvalidUseOfNull = 94;
+constexpr qint32 ObjectRequired = 424;
 constexpr qint32 SettingsError = static_cast<qint32>(0x80040200u);
 constexpr qint32 FileError = 75;
 }
@@ -50,4 +51,5 @@ DxoError overflow(const QString &source);
 DxoError invalidUseOfNull(const QString &source);
 DxoError typeMismatch(const QString &source);
 DxoError subscriptOutOfRange(const QString &source);
+DxoError objectRequired(const QString &source);
 }

@@ -2,6 +2,7 @@
 
 #include "DxoError.h"
 
+#include <QDateTime>
 #include <QLocale>
 
 #include <charconv>
@@ -103,11 +104,26 @@ QDate toDate(const QVariant &value)
         return value.toDate();
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime().date();
-    const QString text = value.toString().trimmed();
-    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    const QDate date = dateOfIsoText(value.toString());
     if (!date.isValid())
         throw Errors::typeMismatch(kSource);
     return date;
+}
+
+QDate dateOfIsoText(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const QDate date = QDate::fromString(trimmed.left(10), Qt::ISODate);
+    if (!date.isValid() || trimmed.size() == 10)
+        return date;
+    // Only a whole time of day may follow, after "T" or one space; the stored calendar day
+    // is kept as written, whatever zone the time names.
+    const QChar separator = trimmed.at(10);
+    if (separator != QLatin1Char('T') && separator != QLatin1Char(' '))
+        return {};
+    const QDateTime withTime =
+        QDateTime::fromString(trimmed.left(10) + QLatin1Char('T') + trimmed.mid(11), Qt::ISODateWithMs);
+    return withTime.isValid() ? date : QDate();
 }
 
 QString toIsoText(const QDate &date)

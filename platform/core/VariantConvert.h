@@ -19,8 +19,11 @@ QString toText(const QVariant &value);
 QString toTextOrEmpty(const QVariant &value);
 bool toBool(const QVariant &value);
 
-// Dates are kept as ISO "YYYY-MM-DD" texts; a time part after the date is ignored.
+// Dates are kept as ISO "YYYY-MM-DD" texts. A date with a time of day ("2021-12-02 13:45:00",
+// "2021-12-02T13:45:00.250", with or without a zone) counts as its calendar day as written.
 QDate toDate(const QVariant &value);
+// The same reading of a text; anything else (an empty text included) gives a null date.
+QDate dateOfIsoText(const QString &text);
 QString toIsoText(const QDate &date);
 
 // Shortest text that reads back as the same single-precision number, in the C locale ("2.6", "7").

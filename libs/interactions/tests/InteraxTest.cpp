@@ -1,4 +1,5 @@
 #include "ClassCode.h"
+#include "DummyLabel.h"
 #include "DxoError.h"
 #include "IInterax.h"
 #include "KoriaxTest.h"
@@ -87,7 +88,12 @@ protected:
     }
 
     // Interax over the drugs, with a token for the first one.
-    static void check(IInterax &checker, QList<qint16> &drugs, ProgressLabel *progress = nullptr)
+    static void check(IInterax &checker, QList<qint16> &drugs)
+    {
+        DummyLabel label;
+        check(checker, drugs, &label);
+    }
+    static void check(IInterax &checker, QList<qint16> &drugs, ProgressLabel *progress)
     {
         qint16 n = 0;
         checker.Interax(drugs, n, progress, MakeClassCode(drugs.value(0)));
@@ -219,7 +225,8 @@ TEST_F(InteraxTest, NumberOfDrugsToCheckComesBackAsTheUpperBound)
     const std::unique_ptr<IInterax> interaxiom = checker("KORIAX.Interaxiom");
     QList<qint16> drugs = drugsOf("ABC");
     qint16 n = 99;
-    interaxiom->Interax(drugs, n, nullptr, MakeClassCode(qint16(1)));
+    DummyLabel label;
+    interaxiom->Interax(drugs, n, &label, MakeClassCode(qint16(1)));
     EXPECT_EQ(n, 2);
     EXPECT_EQ(interaxiom->InteraxGeneralRslt(), generalLines("ABC"));
 }
@@ -248,6 +255,21 @@ TEST_F(InteraxTest, EmptyListIsRefused)
     qint16 n = 0;
     EXPECT_EQ(errorNumberOf([&] { checker("KORIAX.Interaxiom")->Interax(drugs, n, nullptr, MakeClassCode(qint16(0))); }),
               ErrorNumber::SubscriptOutOfRange);
+}
+
+TEST_F(InteraxTest, ANullProgressLabelEndsTheCallAtItsFirstMark)
+{
+    for (const char *id : {"KORIAX.Interaxiom", "KORIAX.OneDrugInterax"}) {
+        SCOPED_TRACE(id);
+        QList<qint16> drugs = drugsOf("AB");
+        qint16 n = 99;
+        const std::unique_ptr<IInterax> ch = checker(id);
+        EXPECT_EQ(errorNumberOf([&] { ch->Interax(drugs, n, nullptr, MakeClassCode(qint16(1))); }),
+                  ErrorNumber::ObjectRequired);
+        EXPECT_EQ(n, 1);
+        EXPECT_EQ(drugs, drugsOf("AB"));
+        EXPECT_EQ(ch->InteraxGeneralRslt(), QStringList{QString()});
+    }
 }
 
 TEST_F(InteraxTest, CheckerRecoversFromADatabaseError)

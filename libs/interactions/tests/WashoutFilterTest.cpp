@@ -1,4 +1,5 @@
 #include "ClassCode.h"
+#include "DummyLabel.h"
 #include "IInterax.h"
 #include "KoriaxTest.h"
 #include "ObjectFactory.h"
@@ -26,6 +27,8 @@ protected:
     {
         return ObjectFactory::createAs<IInterax>(QString::fromLatin1(id));
     }
+
+    DummyLabel quiet;
 
     static QDate daysAgo(int days) { return QDate::currentDate().addDays(-days); }
 
@@ -56,7 +59,7 @@ TEST_F(WashoutFilterTest, CutOffIsTodayLessTheWashoutDays)
             // checked against it either way.
             QList<qint16> drugs{3, c.drug};
             qint16 n = 0;
-            ch->Interax(drugs, n, nullptr, MakeClassCode(qint16(3)), QList<QDate>{QDate::currentDate(), daysAgo(c.lastGivenDaysAgo)});
+            ch->Interax(drugs, n, &quiet, MakeClassCode(qint16(3)), QList<QDate>{QDate::currentDate(), daysAgo(c.lastGivenDaysAgo)});
             EXPECT_EQ(drugs, (QList<qint16>{3, c.kept ? c.drug : qint16(0)}));
             EXPECT_EQ(allLines(*ch).contains(c.name), c.kept);
             EXPECT_TRUE(ch->InteraxDrugRslt().contains(QStringLiteral("[Keeper] has a known interaction with the drug [%1]: x").arg(c.name)) == c.kept);
@@ -81,7 +84,7 @@ TEST_F(WashoutFilterTest, DatesThatCannotBeUsedDropNothing)
         SCOPED_TRACE(dates.toStdString());
         QList<qint16> drugs{1, 3};
         qint16 n = 0;
-        interaxiom->Interax(drugs, n, nullptr, MakeClassCode(qint16(1)), dates);
+        interaxiom->Interax(drugs, n, &quiet, MakeClassCode(qint16(1)), dates);
         EXPECT_EQ(drugs, (QList<qint16>{1, 3}));
         EXPECT_TRUE(interaxiom->InteraxGeneralRslt().contains(QStringLiteral("Zero: g1")));
     }
@@ -89,12 +92,12 @@ TEST_F(WashoutFilterTest, DatesThatCannotBeUsedDropNothing)
     // A null typed date keeps its drug too, while a real one beside it counts.
     QList<qint16> drugs{1, 2, 3};
     qint16 n = 0;
-    interaxiom->Interax(drugs, n, nullptr, MakeClassCode(qint16(1)), QList<QDate>{QDate(), daysAgo(30), QDate::currentDate()});
+    interaxiom->Interax(drugs, n, &quiet, MakeClassCode(qint16(1)), QList<QDate>{QDate(), daysAgo(30), QDate::currentDate()});
     EXPECT_EQ(drugs, (QList<qint16>{1, 0, 3}));
 
     // ISO texts count like typed dates.
     drugs = {1, 3};
-    interaxiom->Interax(drugs, n, nullptr, MakeClassCode(qint16(1)), longAgo + QStringLiteral(" , ") + today);
+    interaxiom->Interax(drugs, n, &quiet, MakeClassCode(qint16(1)), longAgo + QStringLiteral(" , ") + today);
     EXPECT_EQ(drugs, (QList<qint16>{0, 3}));
 }
 
@@ -103,7 +106,7 @@ TEST_F(WashoutFilterTest, DroppedFirstDrugLeavesTheOneDrugCheckEmpty)
     const std::unique_ptr<IInterax> oneDrug = checker("KORIAX.OneDrugInterax");
     QList<qint16> drugs{1, 3};
     qint16 n = 0;
-    oneDrug->Interax(drugs, n, nullptr, MakeClassCode(qint16(1)));
+    oneDrug->Interax(drugs, n, &quiet, MakeClassCode(qint16(1)));
     ASSERT_EQ(oneDrug->InteraxGeneralRslt(), QStringList{"Zero: g1"});
 
     MemoryProgressLabel label;
@@ -115,4 +118,34 @@ TEST_F(WashoutFilterTest, DroppedFirstDrugLeavesTheOneDrugCheckEmpty)
     EXPECT_EQ(oneDrug->InteraxCategoryIDRslt(), QList<qint16>{0});
     // Only the keeper is described and passes through the result pass.
     EXPECT_EQ(label.Caption(), QStringLiteral("...... "));
+}
+
+TEST_F(WashoutFilterTest, ADateWithATimeOfDayCountsAsItsDate)
+{
+    // Drug 2 has a washout of 10 days: eleven days ago is out of use, ten days ago still in.
+    const QString outOfUse = daysAgo(11).toString(Qt::ISODate);
+    const QString inUse = daysAgo(10).toString(Qt::ISODate);
+    const struct {
+        QString lastDate;
+        bool kept;
+    } cases[] = {
+        {outOfUse, false},
+        {outOfUse + " 13:45:00", false},
+        {outOfUse + "T13:45:00", false},
+        {outOfUse + "T13:45:00.250", false},
+        {outOfUse + " 23:59", false},
+        {inUse + " 00:00:01", true},
+        {outOfUse + "X13:45:00", true},   // not a date: kept
+        {outOfUse + " half past one", true},
+        {outOfUse + " 25:00:00", true},
+        {"13:45:00", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lastDate.toStdString());
+        const std::unique_ptr<IInterax> interaxiom = checker("KORIAX.Interaxiom");
+        QList<qint16> drugs{3, 2};
+        qint16 n = 0;
+        interaxiom->Interax(drugs, n, &quiet, MakeClassCode(qint16(3)), QDate::currentDate().toString(Qt::ISODate) + "," + c.lastDate);
+        EXPECT_EQ(drugs, (QList<qint16>{3, c.kept ? qint16(2) : qint16(0)}));
+    }
 }

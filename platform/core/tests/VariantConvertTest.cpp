@@ -1,6 +1,8 @@
 #include "DxoError.h"
 #include "VariantConvert.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -72,7 +74,10 @@ TEST(VariantConvert, DatesReadFromIsoTextAndNullIsAnError)
 {
     EXPECT_EQ(VariantConvert::toDate(QStringLiteral("2026-03-04")), QDate(2026, 3, 4));
     EXPECT_EQ(VariantConvert::toDate(QStringLiteral("2026-03-04 10:00:00")), QDate(2026, 3, 4));
+    EXPECT_EQ(VariantConvert::toDate(QStringLiteral("2026-03-04T23:59:59.999")), QDate(2026, 3, 4));
+    EXPECT_EQ(VariantConvert::toDate(QVariant(QDateTime(QDate(2026, 3, 4), QTime(13, 45)))), QDate(2026, 3, 4));
     EXPECT_THROW(VariantConvert::toDate(QStringLiteral("04/03/2026")), DxoError);
+    EXPECT_THROW(VariantConvert::toDate(QStringLiteral("2026-03-04 soon")), DxoError);
     EXPECT_THROW(VariantConvert::toText(QVariant()), DxoError);
     EXPECT_EQ(VariantConvert::toTextOrEmpty(QVariant()), QString());
 }
