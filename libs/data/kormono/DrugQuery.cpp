@@ -1,6 +1,7 @@
 #include "DrugQuery.h"
 
 #include "ClassCode.h"
+#include "DxoError.h"
 #include "Recordset.h"
 #include "SQLTidy.h"
 
@@ -16,6 +17,9 @@ std::shared_ptr<Recordset> DrugQuery::qrs()
 
 void DrugQuery::setQrs(std::shared_ptr<Recordset> newRsObj)
 {
+    // A recordset property takes a recordset, never nothing.
+    if (!newRsObj)
+        throw Errors::typeMismatch(QStringLiteral("KORMONO"));
     m_qrs = std::move(newRsObj);
 }
 

@@ -40,6 +40,11 @@ TEST_F(QueryLifecycleTest, CleanupClosesWhatAQueryLeftOpenAndFailsWhenNothingIs)
     EXPECT_EQ(brands.qrs()->recordCount(), 2);
     brands.cleanup();
     EXPECT_TRUE(boxes.boxes().isEmpty());
+
+    // The recordset property takes a recordset: nothing is refused and the old one stays.
+    const std::shared_ptr<Recordset> current = brands.qrs();
+    EXPECT_EQ(errorNumberOf([&] { brands.setQrs(nullptr); }), ErrorNumber::TypeMismatch);
+    EXPECT_EQ(brands.qrs(), current);
 }
 
 TEST_F(QueryLifecycleTest, ASecondCreateRSWithoutCleanupKeepsTheFirstRowsAndShowsTheBox)
