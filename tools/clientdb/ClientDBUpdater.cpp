@@ -151,8 +151,9 @@ void ClientDBUpdater::UpdateClientDB(qint16 OldVersion, qint16 NewVersion)
     if (OldVersion < 2) {
         // Each change only when it is missing: a database part-way through an earlier upgrade
         // goes on from where it stopped, without a box for what is already there.
+        // One note per drug, as in a new database: the note writer updates an existing note.
         complete = ensureTable(QStringLiteral("vetComments"),
-                               QStringLiteral("CREATE TABLE vetComments (DrugID Long, Vet_Comment Memo)"))
+                               QStringLiteral("CREATE TABLE vetComments (DrugID Long UNIQUE, Vet_Comment Memo)"))
                    && complete;
         complete = ensureColumn(QStringLiteral("patientHistory"), QStringLiteral("VetComments"),
                                 QStringLiteral("ALTER TABLE patientHistory ADD VetComments Memo Null"))

@@ -54,6 +54,9 @@ TEST_F(ClientDBUpdaterTest, AVersionOneDatabaseGetsItsVersionTableAndIsUpgradedT
                            "UPDATE patientHistory SET VetComments = '0012', PrescriptionText = '1e3';"));
     EXPECT_EQ(env.rows(QStringLiteral("SELECT DrugID, Vet_Comment FROM vetComments")),
               (QList<QVariantList>{{QVariant(qint64(7)), QVariant(QStringLiteral("0012"))}}));
+    // One note per drug, as in a new database.
+    EXPECT_ANY_THROW(env.run(QStringLiteral("INSERT INTO vetComments (DrugID, Vet_Comment) VALUES (7, 'second');")));
+    EXPECT_EQ(env.count(QStringLiteral("vetComments")), 1);
     EXPECT_EQ(env.rows(QStringLiteral("SELECT VetComments, PrescriptionText FROM patientHistory")),
               (QList<QVariantList>{{QVariant(QStringLiteral("0012")), QVariant(QStringLiteral("1e3"))}}));
 
