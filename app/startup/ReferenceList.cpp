@@ -5,8 +5,9 @@
 QString ReferenceList::text() const
 {
     QStringList references;
+    // "Online version" only means something with the address of that version.
     references << (compendiumAddress.isEmpty()
-                       ? QStringLiteral("Compendium of Veterinary Products - Online version")
+                       ? QStringLiteral("Compendium of Veterinary Products")
                        : QStringLiteral("Compendium of Veterinary Products - Online version at ") + compendiumAddress);
     QString handbook = QStringLiteral("Handbook of Veterinary Drugs");
     if (!handbookFirstAuthor.isEmpty())

@@ -98,7 +98,7 @@ TEST(References, ListsTheFiveReferencesInOrder)
               QStringLiteral("The following references were used to confirm the accuracy and completeness of the "
                              "data included in this product."));
     EXPECT_EQ(labelText(references, "lblReferences"),
-              QStringLiteral("Compendium of Veterinary Products - Online version\n\n"
+              QStringLiteral("Compendium of Veterinary Products\n\n"
                              "Handbook of Veterinary Drugs\nFirst, Second and Third Editions\n\n"
                              "Veterinary Drug Handbook Editions 1-6\n\n"
                              "AAHA Formulary - Small Animal and Exotics Version\n\n"
