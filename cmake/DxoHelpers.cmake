@@ -16,6 +16,12 @@ function(dxo_add_subdirectories dir)
   endforeach()
 endfunction()
 
+# dxo_program_part(target ...)
+# Marks targets as part of the program folder, so `dxo_program` builds them without the tests.
+function(dxo_program_part)
+  set_property(GLOBAL APPEND PROPERTY DXO_PROGRAM_PARTS ${ARGN})
+endfunction()
+
 # dxo_add_library(name SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A shared library in the program folder; its folder is the public include root.
 function(dxo_add_library name)
@@ -26,6 +32,7 @@ function(dxo_add_library name)
   # Classes register themselves with the object factory when their library loads; a caller
   # that creates them only by identifier must still load the library.
   target_link_options(${name} INTERFACE "LINKER:--no-as-needed")
+  dxo_program_part(${name})
 endfunction()
 
 # dxo_add_gtest(name SOURCES ... LIBS ...)
