@@ -28,6 +28,24 @@ QString folderForDrive(const QString &drive)
     return driveOf(current) == drive ? current : drive;
 }
 
+QStringList pathTo(const QString &folder)
+{
+    const QString root = QDir(driveOf(folder)).absolutePath();
+    QStringList chain;
+    QDir dir(folder);
+    for (;;) {
+        chain.prepend(dir.absolutePath());
+        if (dir.absolutePath() == root || !dir.cdUp())
+            break;
+    }
+    return chain;
+}
+
+QStringList subfoldersOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 QString withSeparator(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');

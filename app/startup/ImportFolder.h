@@ -14,6 +14,12 @@ QString driveOf(const QString &folder);
 // drive, else the drive's root.
 QString folderForDrive(const QString &drive);
 
+// The folder list as it shows `folder`: every folder from its volume root down to it, in
+// that order (the root first, `folder` last).
+QStringList pathTo(const QString &folder);
+// The names of the folder's own subfolders, sorted, without hidden ones.
+QStringList subfoldersOf(const QString &folder);
+
 // The folder with a closing separator ("/" stays "/").
 QString withSeparator(const QString &folder);
 // The plain files of the folder, by name: no subfolders, no hidden files.

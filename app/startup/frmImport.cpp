@@ -7,7 +7,7 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileSystemModel>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,8 +16,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTreeView>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+constexpr int FolderRole = Qt::UserRole;
+}
 
 frmImport::frmImport(QWidget *parent)
     : QDialog(parent)
@@ -35,15 +39,10 @@ frmImport::frmImport(QWidget *parent)
     m_drives->setObjectName(QStringLiteral("Drive1"));
     m_drives->addItems(ImportFolder::drives());
 
-    m_folderModel = new QFileSystemModel(this);
-    m_folderModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    m_folderModel->setRootPath(QDir::rootPath());
-    m_folders = new QTreeView(this);
+    m_folders = new QTreeWidget(this);
     m_folders->setObjectName(QStringLiteral("Dir1"));
-    m_folders->setModel(m_folderModel);
     m_folders->setHeaderHidden(true);
-    for (int column = 1; column < m_folderModel->columnCount(); ++column)
-        m_folders->hideColumn(column);
+    m_folders->setColumnCount(1);
 
     m_files = new QListWidget(this);
     m_files->setObjectName(QStringLiteral("List1"));
@@ -72,15 +71,15 @@ frmImport::frmImport(QWidget *parent)
         const QSignalBlocker blocker(m_drives);
         m_drives->setCurrentText(ImportFolder::driveOf(m_dirPath));
     }
-    m_folders->setRootIndex(m_folderModel->index(ImportFolder::driveOf(m_dirPath)));
-    m_folders->setCurrentIndex(m_folderModel->index(m_dirPath));
-    m_folders->scrollTo(m_folders->currentIndex());
+    showFolder(m_dirPath);
 
     connectGuarded(m_drives, &QComboBox::currentTextChanged, this, [this](const QString &) { Drive1_Change(); });
-    connectGuarded(m_folders, &QTreeView::activated, this,
-                   [this](const QModelIndex &index) { setDirPath(m_folderModel->filePath(index)); });
-    connectGuarded(m_folders, &QTreeView::clicked, this,
-                   [this](const QModelIndex &index) { setDirPath(m_folderModel->filePath(index)); });
+    const auto choose = [this](QTreeWidgetItem *item) {
+        if (item)
+            setDirPath(item->data(0, FolderRole).toString());
+    };
+    connectGuarded(m_folders, &QTreeWidget::itemActivated, this, [choose](QTreeWidgetItem *item, int) { choose(item); });
+    connectGuarded(m_folders, &QTreeWidget::itemClicked, this, [choose](QTreeWidgetItem *item, int) { choose(item); });
     connectGuarded(m_files, &QListWidget::itemDoubleClicked, this,
                    [this](QListWidgetItem *item) { List1_DblClick(item); });
     connectGuarded(run, &QPushButton::clicked, this, [this](bool) { cmdRunImport_Click(); });
@@ -91,13 +90,30 @@ void frmImport::setDirPath(const QString &folder)
     if (folder.isEmpty() || folder == m_dirPath)
         return;
     m_dirPath = folder;
-    const QModelIndex index = m_folderModel->index(folder);
-    if (index.isValid()) {
-        m_folders->setRootIndex(m_folderModel->index(ImportFolder::driveOf(folder)));
-        m_folders->setCurrentIndex(index);
-        m_folders->scrollTo(index);
-    }
+    showFolder(folder);
     Dir1_Change();
+}
+
+void frmImport::showFolder(const QString &folder)
+{
+    const QSignalBlocker blocker(m_folders);
+    m_folders->clear();
+    QTreeWidgetItem *parent = nullptr;
+    for (const QString &step : ImportFolder::pathTo(folder)) {
+        const QString name = QFileInfo(step).fileName();
+        auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_folders);
+        item->setText(0, name.isEmpty() ? step : name);
+        item->setData(0, FolderRole, step);
+        item->setExpanded(true);
+        parent = item;
+    }
+    for (const QString &name : ImportFolder::subfoldersOf(folder)) {
+        auto *item = new QTreeWidgetItem(parent);
+        item->setText(0, name);
+        item->setData(0, FolderRole, QDir(folder).absoluteFilePath(name));
+    }
+    m_folders->setCurrentItem(parent);
+    m_folders->scrollToItem(parent, QAbstractItemView::PositionAtTop);
 }
 
 void frmImport::Drive1_Change()

@@ -3,11 +3,10 @@
 #include <QDialog>
 
 class QComboBox;
-class QFileSystemModel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
-class QTreeView;
+class QTreeWidget;
 
 // "Client / Patient Import": the user picks a file (or types its path) and runs the import.
 // No import module exists yet, so running it only says so; no file is read or changed.
@@ -26,10 +25,13 @@ public:
     void cmdRunImport_Click();
 
 private:
+    // The folder list shows the way from the volume root down to the folder, opened, and the
+    // folder's own subfolders below it, with the folder chosen and in view.
+    void showFolder(const QString &folder);
+
     QString m_dirPath;
     QLineEdit *m_path;
     QComboBox *m_drives;
-    QTreeView *m_folders;
-    QFileSystemModel *m_folderModel;
+    QTreeWidget *m_folders;
     QListWidget *m_files;
 };

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -188,4 +189,45 @@ TEST(Import, FolderListsPlainFilesAndDoubleClickFillsThePath)
     EXPECT_EQ(ImportFolder::chosenPath(QStringLiteral("/data/"), QStringLiteral("a.txt")), QStringLiteral("/data/a.txt"));
     EXPECT_TRUE(ImportFolder::drives().contains(ImportFolder::driveOf(folder.path())));
     EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
+TEST(Import, OpensOnTheCurrentFolderWithTheWayToItOpenAndItsSubfoldersBelow)
+{
+    ScopedTestEnvironment env;
+    const QDir nested(QDir(env.programDir()).filePath(QStringLiteral("practice/exports")));
+    ASSERT_TRUE(QDir().mkpath(nested.filePath(QStringLiteral("2026"))));
+    ASSERT_TRUE(QDir().mkpath(nested.filePath(QStringLiteral("2025"))));
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(nested.path()));
+    frmImport import;
+    QDir::setCurrent(previous);
+
+    const QString folder = nested.canonicalPath();
+    EXPECT_EQ(import.dirPath(), folder);
+    auto *folders = import.findChild<QTreeWidget *>(QStringLiteral("Dir1"));
+    ASSERT_NE(folders, nullptr);
+    QTreeWidgetItem *current = folders->currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->text(0), QStringLiteral("exports"));
+    ASSERT_EQ(current->childCount(), 2);
+    EXPECT_EQ(current->child(0)->text(0), QStringLiteral("2025"));
+    EXPECT_EQ(current->child(1)->text(0), QStringLiteral("2026"));
+    QStringList way;
+    for (QTreeWidgetItem *item = current; item; item = item->parent()) {
+        EXPECT_TRUE(item->isExpanded()) << item->text(0).toStdString();
+        way.prepend(item->data(0, Qt::UserRole).toString());
+    }
+    EXPECT_EQ(way, ImportFolder::pathTo(folder));
+    EXPECT_EQ(way.last(), folder);
+    EXPECT_EQ(way.first(), QDir(ImportFolder::driveOf(folder)).absolutePath());
+    EXPECT_EQ(import.findChild<QListWidget *>(QStringLiteral("List1"))->count(), 0);
+
+    // Choosing a subfolder goes down into it and lists its files.
+    QFile file(nested.filePath(QStringLiteral("2026/clients.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    folders->itemClicked(current->child(1), 0);
+    EXPECT_EQ(import.dirPath(), folder + QStringLiteral("/2026"));
+    EXPECT_EQ(folders->currentItem()->text(0), QStringLiteral("2026"));
+    EXPECT_EQ(import.findChild<QListWidget *>(QStringLiteral("List1"))->item(0)->text(), QStringLiteral("clients.csv"));
 }
