@@ -2,11 +2,13 @@
 #include "Forms.h"
 #include "QELInterfaceMain.h"
 #include "QELSplash.h"
+#include "ScreenFit.h"
 
 int main(int argc, char **argv)
 {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DXO"));
+    ScreenFit::installOnApplication();
 
     // The splash is the start-up object: its Load runs the start-up, whose last step loads the
     // main window; the main window's Load closes the splash.
