@@ -3,10 +3,13 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QPointer>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
+
+#include <utility>
 
 // A tiny HTTP/1.1 server on 127.0.0.1 for tests: answers GET requests from a table of
 // paths, one request per connection, and serves at most a bounded number of connections.
@@ -19,6 +22,9 @@ public:
         qint64 announcedLength = -1;
         // Accept the request and never answer.
         bool silent = false;
+        // Send this many bytes of the body, then hold the rest back until release(): a slow
+        // feed whose pace the test sets.
+        qint64 holdAfter = -1;
     };
 
     static constexpr int MaximumConnections = 50;
@@ -37,6 +43,18 @@ public:
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
     }
     const QStringList &requestedPaths() const { return m_requested; }
+
+    // Sends what the held answers still owe and closes their connections.
+    void release()
+    {
+        const auto held = std::exchange(m_held, {});
+        for (const auto &[socket, rest] : held) {
+            if (!socket)
+                continue;
+            socket->write(rest);
+            socket->disconnectFromHost();
+        }
+    }
 
     // A loopback port with nothing listening on it.
     static quint16 closedPort()
@@ -80,6 +98,11 @@ private:
         head += "Content-Type: application/octet-stream\r\n";
         head += "Content-Length: " + QByteArray::number(length) + "\r\n";
         head += "Connection: close\r\n\r\n";
+        if (response.holdAfter >= 0 && response.holdAfter < response.body.size()) {
+            socket->write(head + response.body.left(response.holdAfter));
+            m_held.append({socket, response.body.mid(response.holdAfter)});
+            return;
+        }
         socket->write(head + response.body);
         socket->disconnectFromHost();
     }
@@ -88,5 +111,6 @@ private:
     QHash<QString, Response> m_responses;
     QHash<QTcpSocket *, QByteArray> m_pending;
     QStringList m_requested;
+    QList<std::pair<QPointer<QTcpSocket>, QByteArray>> m_held;
     int m_connections = 0;
 };

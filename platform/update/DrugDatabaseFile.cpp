@@ -50,7 +50,13 @@ private:
 
 }
 
-QString DrugDatabaseFile::problemWith(const QString &path)
+DrugDatabaseFile::DrugDatabaseFile(const QString &path)
+{
+    // In the body: check() also sets the version record, which the member initialisers would reset.
+    m_problem = check(path);
+}
+
+QString DrugDatabaseFile::check(const QString &path)
 {
     Database db(path);
     if (!db.opened())
@@ -68,8 +74,8 @@ QString DrugDatabaseFile::problemWith(const QString &path)
     if (version.isNull(0) || version.isNull(1) || version.isNull(2))
         return QStringLiteral("its version record is incomplete");
     try {
-        VariantConvert::toDouble(QVariant(version.text(0)));
-        VariantConvert::toInt16(QVariant(version.text(1)));
+        m_version = VariantConvert::toDouble(QVariant(version.text(0)));
+        m_build = VariantConvert::toInt16(QVariant(version.text(1)));
     } catch (const DxoError &) {
         return QStringLiteral("its version record does not hold a version number and a build number");
     }

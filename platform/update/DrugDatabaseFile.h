@@ -7,6 +7,21 @@
 // number) and a copyright, since the program reads those at every start.
 class DrugDatabaseFile {
 public:
+    // Reads and checks the file at `path`.
+    explicit DrugDatabaseFile(const QString &path);
+
     // Empty when the file passes; otherwise what is wrong with it.
-    static QString problemWith(const QString &path);
+    QString problem() const { return m_problem; }
+    // The version record of a file that passes.
+    double version() const { return m_version; }
+    qint16 build() const { return m_build; }
+
+    static QString problemWith(const QString &path) { return DrugDatabaseFile(path).problem(); }
+
+private:
+    QString check(const QString &path);
+
+    QString m_problem;
+    double m_version = 0;
+    qint16 m_build = 0;
 };

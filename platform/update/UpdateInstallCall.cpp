@@ -1,35 +1,37 @@
 #include "UpdateInstallCall.h"
 
+#include "DownloadFile.h"
 #include "DrugDatabaseFile.h"
 #include "DxoError.h"
 #include "FeedTransfer.h"
+#include "RefusedDownload.h"
 #include "UpdateLog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <cstdio>
-#include <unistd.h>
+#include <QLocale>
 
 UpdateInstallCall::UpdateInstallCall(UpdateSource source, std::optional<UpdateManifest> manifest, QString targetPath,
-                                     QNetworkAccessManager *network, int transferTimeoutMs, const UpdateLog &log,
-                                     QObject *parent)
+                                     QNetworkAccessManager *network, int transferTimeoutMs,
+                                     const RefusedDownload &refused, const UpdateLog &log, QObject *parent)
     : AsyncUpdateCall(parent), m_source(std::move(source)), m_manifest(std::move(manifest)),
-      m_targetPath(QDir::cleanPath(targetPath)), m_network(network), m_transferTimeoutMs(transferTimeoutMs), m_log(log)
+      m_targetPath(QDir::cleanPath(targetPath)), m_network(network), m_transferTimeoutMs(transferTimeoutMs),
+      m_refused(refused), m_log(log)
 {
 }
 
 UpdateInstallCall::~UpdateInstallCall()
 {
-    // The transfer goes first: it may still write into the temporary file.
+    // The transfer goes first: it may still write into the download.
     m_transfer.reset();
 }
 
 void UpdateInstallCall::start()
 {
     m_log.write(QStringLiteral("Updating %1 from %2.").arg(QDir::toNativeSeparators(m_targetPath), m_source.display()));
+    for (const QString &name : DownloadFile::removeStale(m_targetPath))
+        m_log.write(QStringLiteral("Removed %1, left behind by an install that did not finish.").arg(name));
     if (m_manifest) {
         startDownload();
         return;
@@ -57,14 +59,10 @@ void UpdateInstallCall::manifestFinished()
 
 void UpdateInstallCall::startDownload()
 {
-    // Beside the target, so that the final rename stays on one file system.
-    const QFileInfo target(m_targetPath);
-    m_download = std::make_unique<QTemporaryFile>(
-        target.absoluteDir().filePath(QStringLiteral(".") + target.fileName() + QStringLiteral(".XXXXXX.download")));
-    m_download->setAutoRemove(true);
+    m_download = std::make_unique<DownloadFile>(m_targetPath);
     if (!m_download->open()) {
-        fail(DataUpdateStatus::CopyFailed,
-             QStringLiteral("No file can be written in %1.").arg(QDir::toNativeSeparators(target.absolutePath())));
+        fail(DataUpdateStatus::CopyFailed, QStringLiteral("No file can be written in %1.")
+                                               .arg(QDir::toNativeSeparators(QFileInfo(m_targetPath).absolutePath())));
         return;
     }
     if (m_transfer) {
@@ -74,7 +72,7 @@ void UpdateInstallCall::startDownload()
     }
     m_transfer = std::make_unique<FeedTransfer>(m_network, m_transferTimeoutMs);
     connect(m_transfer.get(), &FeedTransfer::finished, this, &UpdateInstallCall::downloadFinished);
-    m_transfer->start(m_source, m_manifest->fileName(), m_download.get(), m_manifest->size());
+    m_transfer->start(m_source, m_manifest->fileName(), &m_download->file(), m_manifest->size());
 }
 
 void UpdateInstallCall::downloadFinished()
@@ -98,27 +96,39 @@ void UpdateInstallCall::downloadFinished()
 
 void UpdateInstallCall::install()
 {
-    QTemporaryFile &file = *m_download;
     // On disk before it replaces anything, so a crash cannot leave a half-written database.
-    if (!file.flush() || ::fsync(file.handle()) != 0) {
+    if (!m_download->sync()) {
         fail(DataUpdateStatus::CopyFailed, QStringLiteral("The download could not be saved."));
         return;
     }
-    file.close();
-    const QString problem = DrugDatabaseFile::problemWith(file.fileName());
-    if (!problem.isEmpty()) {
-        fail(DataUpdateStatus::CopyFailed, QStringLiteral("The downloaded file is not a drug database: %1.").arg(problem));
+    // The file stays open (and locked) until it is in place.
+    const DrugDatabaseFile database(m_download->path());
+    if (!database.problem().isEmpty()) {
+        fail(DataUpdateStatus::CopyFailed,
+             QStringLiteral("The downloaded file is not a drug database: %1.").arg(database.problem()));
         return;
     }
-    const QFileInfo target(m_targetPath);
-    file.setPermissions(target.exists() ? target.permissions()
-                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(m_targetPath).constData()) != 0) {
+    // A database that is not the announced version would be offered again at every check.
+    if (database.version() != m_manifest->version() || database.build() != m_manifest->build()) {
+        try {
+            m_refused.remember(m_manifest->sha256(), {database.version(), database.build()});
+        } catch (const DxoError &error) {
+            m_log.write(error.description()); // the refusal stands all the same
+        }
+        fail(DataUpdateStatus::DownloadFailed,
+             QStringLiteral("The download holds version %1 build %2, but the update information announced "
+                            "version %3 build %4.")
+                 .arg(QLocale::c().toString(database.version(), 'g', 15))
+                 .arg(database.build())
+                 .arg(m_manifest->versionText())
+                 .arg(m_manifest->build()));
+        return;
+    }
+    if (!m_download->replaceTarget()) {
         fail(DataUpdateStatus::CopyFailed,
              QStringLiteral("The new drug database could not replace %1.").arg(QDir::toNativeSeparators(m_targetPath)));
         return;
     }
-    file.setAutoRemove(false);
     m_download.reset();
     m_status = DataUpdateStatus::Successful;
     m_log.write(QStringLiteral("Installed version %1 build %2.").arg(m_manifest->versionText()).arg(m_manifest->build()));

@@ -99,9 +99,9 @@ bool UpdateManifest::isPlainFileName(const QString &name)
     return true;
 }
 
-bool UpdateManifest::isNewerThan(double version, qint16 build) const
+bool UpdateManifest::isNewer(double version, qint16 build, double thanVersion, qint16 thanBuild)
 {
-    if (m_version != version)
-        return m_version > version;
-    return m_build > build;
+    if (version != thanVersion)
+        return version > thanVersion;
+    return build > thanBuild;
 }

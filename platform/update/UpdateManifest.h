@@ -29,7 +29,8 @@ public:
     QByteArray sha256() const { return m_sha256; }
 
     // Newer means a higher version, or the same version with a higher build.
-    bool isNewerThan(double version, qint16 build) const;
+    bool isNewerThan(double version, qint16 build) const { return isNewer(m_version, m_build, version, build); }
+    static bool isNewer(double version, qint16 build, double thanVersion, qint16 thanBuild);
 
 private:
     QString m_versionText;

@@ -10,7 +10,7 @@ UpdateService::UpdateService() : UpdateService(UpdateServiceOptions::fromSetting
 
 UpdateService::UpdateService(UpdateServiceOptions options)
     : m_options(std::move(options)), m_source(UpdateSource::fromAddress(m_options.sourceAddress)),
-      m_schedule(m_options.settingsKeyPath, m_options.now)
+      m_schedule(m_options.settingsKeyPath, m_options.now), m_refused(m_options.settingsKeyPath)
 {
 }
 
@@ -51,8 +51,8 @@ std::unique_ptr<Call> UpdateService::take(qint16 handle)
 
 qint16 UpdateService::BeginCheckForDataUpdate(double version, qint16 build)
 {
-    return begin(std::make_unique<UpdateCheckCall>(m_source, network(), m_options.transferTimeoutMs, version, build,
-                                                   m_log));
+    return begin(std::make_unique<UpdateCheckCall>(m_source, network(), m_options.transferTimeoutMs,
+                                                   m_options.drugDatabasePath, version, build, m_refused, m_log));
 }
 
 bool UpdateService::EndCheckForDataUpdate(qint16 handle)
@@ -66,7 +66,7 @@ bool UpdateService::EndCheckForDataUpdate(qint16 handle)
 qint16 UpdateService::BeginDoDataUpdate(const QString &path)
 {
     return begin(std::make_unique<UpdateInstallCall>(m_source, m_offered, path, network(),
-                                                     m_options.transferTimeoutMs, m_log));
+                                                     m_options.transferTimeoutMs, m_refused, m_log));
 }
 
 DataUpdateStatus UpdateService::EndDoDataUpdate(qint16 handle)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IUpdateService.h"
+#include "RefusedDownload.h"
 #include "ReminderSchedule.h"
 #include "UpdateLog.h"
 #include "UpdateManifest.h"
@@ -50,6 +51,7 @@ private:
     UpdateServiceOptions m_options;
     UpdateSource m_source;
     ReminderSchedule m_schedule;
+    RefusedDownload m_refused;
     UpdateLog m_log;
     std::unique_ptr<QNetworkAccessManager> m_network;
     std::map<qint16, std::unique_ptr<AsyncUpdateCall>> m_calls;

@@ -201,6 +201,52 @@ TEST_P(UpdateServiceTest, DatabaseWithoutAUsableVersionRecordIsNotInstalled)
     }
 }
 
+TEST_P(UpdateServiceTest, MislabelledDatabaseIsRefusedAndOfferedAgainOnlyWhileTrulyNewer)
+{
+    auto labelled = [](const Publication &publication, const QString &version, int build) {
+        Publication result = publication;
+        result.manifest = manifestJson(version, build, QStringLiteral("QEL-new.mde"), publication.database.size(),
+                                       sha256Hex(publication.database));
+        return result;
+    };
+    // Truly version 1.0 build 2, announced as something else.
+    const Publication truly = newer();
+    const QList<std::pair<QString, int>> labels = {
+        {QStringLiteral("1e308"), 2}, {QStringLiteral("1.1"), 2}, {QStringLiteral("1.0"), 3}, {QStringLiteral("1"), 7}};
+    for (const auto &[version, build] : labels) {
+        SCOPED_TRACE((version + QLatin1Char('/') + QString::number(build)).toStdString());
+        publish(labelled(truly, version, build));
+        auto updates = service();
+        EXPECT_TRUE(check(*updates, 1.0, 1));
+        EXPECT_EQ(install(*updates, target), DataUpdateStatus::DownloadFailed);
+        expectUnchanged();
+        // From now on that file is judged by what it truly is, whatever its label says.
+        EXPECT_TRUE(check(*service(), 1.0, 1));
+        EXPECT_FALSE(check(*service(), 1.0, 2));
+    }
+
+    // Truly the installed version: refused, then no longer offered at all.
+    const QString samePath = QDir(work.path()).filePath(QStringLiteral("same.mde"));
+    Publication same;
+    same.database = makeDrugDatabase(samePath, QStringLiteral("1.0"), QStringLiteral("1"), QStringLiteral("Reissue"));
+    publish(labelled(same, QStringLiteral("1.0"), 5));
+    {
+        auto updates = service();
+        EXPECT_TRUE(check(*updates, 1.0, 1));
+        EXPECT_EQ(install(*updates, target), DataUpdateStatus::DownloadFailed);
+        expectUnchanged();
+        EXPECT_FALSE(check(*service(), 1.0, 1));
+    }
+
+    // Labelled truly (the version as a number, as the program compares it): installed once.
+    publish(labelled(truly, QStringLiteral("1.00"), 2));
+    auto updates = service();
+    EXPECT_TRUE(check(*updates, 1.0, 1));
+    EXPECT_EQ(install(*updates, target), DataUpdateStatus::Successful);
+    EXPECT_EQ(readAll(target), truly.database);
+    EXPECT_FALSE(check(*service(), 1.0, 2));
+}
+
 TEST_P(UpdateServiceTest, ManifestNamingAFileOutsideTheFeedIsRefused)
 {
     // A file beside the feed that a path trick would reach.
