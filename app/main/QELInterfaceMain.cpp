@@ -52,7 +52,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -237,6 +241,13 @@ void QELInterfaceMain::Load()
 
 void QELInterfaceMain::closeEvent(QCloseEvent *event)
 {
+    // An update's wait is on the stack under this window's own handler: the window goes once
+    // the update has ended (the progress window already keeps the user's close box from here).
+    if (DrugDataUpdates::IsRunning()) {
+        event->ignore();
+        m_closeAfterUpdate = true;
+        return;
+    }
     QueryUnload();
     event->accept();
     Unload();
@@ -534,6 +545,12 @@ void QELInterfaceMain::openManageClients()
 
 void QELInterfaceMain::checkForDataUpdate()
 {
+    // A close asked for during the update is carried out from the event loop, with nothing of
+    // the update left on the stack.
+    const auto closeIfAsked = qScopeGuard([this] {
+        if (std::exchange(m_closeAfterUpdate, false))
+            QTimer::singleShot(0, this, &QWidget::close);
+    });
     DrugDataUpdates().DataUpdate(true);
 }
 

@@ -146,6 +146,8 @@ private:
     std::unique_ptr<BrowserCustomizer> m_customizer2;
     bool m_loaded = false;
     bool m_unloaded = false;
+    // A close came while an update ran; carried out once the update has ended.
+    bool m_closeAfterUpdate = false;
 
     // Controls the handlers use
     QTabWidget *m_tabs = nullptr;

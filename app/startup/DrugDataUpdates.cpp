@@ -14,6 +14,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 namespace {
 
 bool s_running = false;
@@ -21,6 +23,7 @@ bool s_running = false;
 const QString kNoUpdates = QStringLiteral("No drug database updates are available.");
 const QString kQuestion = QStringLiteral("An updated drug database is now available. Do you want to install it?");
 const QString kProgressCaption = QStringLiteral("Downloading Drug Database Update ");
+const QString kCheckingCaption = QStringLiteral("Checking for Drug Database Updates ");
 const QString kAlreadyRunning =
     QStringLiteral("A drug database update is already in progress. Please wait until it has finished.");
 
@@ -35,6 +38,27 @@ public:
 
 private:
     Leave m_leave;
+};
+
+// The progress window, shown application-modal for as long as this lives and unloaded on
+// every way out, an error included.
+class ProgressShown {
+public:
+    explicit ProgressShown(const QString &caption) : m_window(Forms::get<frmProgress>())
+    {
+        m_window->lblProgress()->setText(caption);
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+    ~ProgressShown() { Forms::unload<frmProgress>(); }
+    ProgressShown(const ProgressShown &) = delete;
+    ProgressShown &operator=(const ProgressShown &) = delete;
+
+    QLabel *label() const { return m_window->lblProgress(); }
+
+private:
+    frmProgress *m_window;
 };
 
 QString checkFailedMessage(const DxoError &error)
@@ -81,6 +105,11 @@ void DrugDataUpdates::DataUpdate(bool userRequested)
     const std::unique_ptr<PhoneHome> phoneHome = m_makePhoneHome ? m_makePhoneHome() : std::make_unique<PhoneHome>();
     bool available = false;
     try {
+        // From the menu the main window stands behind the check's wait, so the progress window
+        // blocks it meanwhile. At start-up only the splash stands, which takes no input.
+        std::optional<ProgressShown> checking;
+        if (userRequested)
+            checking.emplace(kCheckingCaption);
         available = phoneHome->CheckForDataUpdate(version, build);
     } catch (const DxoError &error) {
         if (!UpdateErrors::isSourceProblem(error))
@@ -102,18 +131,10 @@ void DrugDataUpdates::DataUpdate(bool userRequested)
 
     DataUpdateStatus status = DataUpdateStatus::Unknown;
     {
-        frmProgress *progress = Forms::get<frmProgress>();
-        progress->lblProgress()->setText(kProgressCaption);
-        QtProgressLabel caption(progress->lblProgress());
+        const ProgressShown progress(kProgressCaption);
+        QtProgressLabel caption(progress.label());
         phoneHome->setTheProgressLabel(&caption);
-        // The progress window goes on every way out, an error included.
-        const OnExit unload([&phoneHome] {
-            phoneHome->setTheProgressLabel(nullptr);
-            Forms::unload<frmProgress>();
-        });
-        progress->show();
-        progress->raise();
-        progress->activateWindow();
+        const OnExit dropLabel([&phoneHome] { phoneHome->setTheProgressLabel(nullptr); });
         try {
             status = phoneHome->DoDataUpdate(ProgramFolder::filePath(QStringLiteral("QEL.mde")));
         } catch (const DxoError &error) {

@@ -14,7 +14,9 @@ class PhoneHome;
 // with true.
 //
 // Trouble with the update source or the network is reported in a message and the program
-// goes on. Only one update runs at a time: a request while one runs is refused.
+// goes on. The service's waits let events run, so while the program's windows stand (the
+// menu's check, every install) the application-modal progress window blocks them. Only one
+// update runs at a time: a request while one runs is refused.
 class DrugDataUpdates {
 public:
     using PhoneHomeFactory = std::function<std::unique_ptr<PhoneHome>()>;

@@ -19,6 +19,9 @@ frmProgress::frmProgress(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmProgress"));
     setFrameShape(QFrame::Box);
+    // While it shows, an update's waits let events run: the other windows must not act then
+    // (close the window whose menu started the update, print from the database being replaced).
+    setWindowModality(Qt::ApplicationModal);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("lblProgress"));
     m_label->setTextFormat(Qt::PlainText);

@@ -1,14 +1,19 @@
 #include "MainWindowTestSupport.h"
 
+#include "AppGlobals.h"
 #include "DosageCalc.h"
 #include "DrugDataUpdates.h"
 #include "DrugSearchPanel.h"
+#include "DxoSettingsKey.h"
 #include "HtmlDocument.h"
 #include "HtmlView.h"
 #include "InteractionMatrix.h"
+#include "LoopbackHttpServer.h"
 #include "PrescriptionGenerator.h"
 #include "ProgramFolder.h"
+#include "RegistryComponent.h"
 #include "StandInWindow.h"
+#include "UpdateServiceOptions.h"
 #include "VersionRecord.h"
 #include "frmDevedudezazurChart.h"
 #include "frmPrintPreview.h"
@@ -16,14 +21,19 @@
 #include "hdnBrowserForm.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QMenu>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -347,6 +357,89 @@ TEST_F(MainWindowShell, CheckForUpdatesRunsTheUpdateFlowAtTheUsersRequest)
     EXPECT_EQ(messages.boxes()[0].title, DrugDataUpdates::Title);
     EXPECT_EQ(messages.boxes()[0].prompt, QStringLiteral("No drug database updates are available."));
     EXPECT_FALSE(DrugDataUpdates::IsRunning());
+}
+
+TEST_F(MainWindowShell, UpdateInProgressKeepsTheWindowFromClosingOrPrescribingUntilItEnds)
+{
+    const QString drugDatabase = env.programFile(QStringLiteral("QEL.mde"));
+    runScript(drugDatabase,
+              QStringLiteral("INSERT INTO versionInfo (version, build, copyright) VALUES ('1.0', '1', 'QEL');"));
+    VersionRecord::Read();
+    // The same database as build 2, published on a feed whose answers the test holds back.
+    QTemporaryDir work;
+    const QString newPath = QDir(work.path()).filePath(QStringLiteral("new.mde"));
+    ASSERT_TRUE(QFile::copy(drugDatabase, newPath));
+    runScript(newPath, QStringLiteral("UPDATE versionInfo SET build = '2';"));
+    QFile newFile(newPath);
+    ASSERT_TRUE(newFile.open(QIODevice::ReadOnly));
+    const QByteArray database = newFile.readAll();
+    QJsonObject manifest{{"version", "1.0"}, {"build", 2}, {"file", "QEL-new.mde"}, {"size", double(database.size())},
+                         {"sha256", QString::fromLatin1(QCryptographicHash::hash(database, QCryptographicHash::Sha256).toHex())}};
+    LoopbackHttpServer feed;
+    LoopbackHttpServer::Response manifestAnswer{200, QJsonDocument(manifest).toJson()};
+    manifestAnswer.holdAfter = 0;
+    LoopbackHttpServer::Response databaseAnswer{200, database};
+    databaseAnswer.holdAfter = 1024;
+    feed.serve(QStringLiteral("/dxo/manifest.json"), manifestAnswer);
+    feed.serve(QStringLiteral("/dxo/QEL-new.mde"), databaseAnswer);
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    RegistryComponent::shared()
+        .KeyFromPath(DxoSettingsKey::userPath())
+        .Values()
+        .Add(UpdateServiceOptions::sourceValueName(), feed.url(QStringLiteral("/dxo/")).toString());
+
+    load();
+    const QPointer<QELInterfaceMain> window = main;
+    QPushButton *prescribe = button(QStringLiteral("cmdPrescribeToPatient"));
+    ASSERT_TRUE(prescribe->isVisible());
+    const QPointer<QWidget> writer = Forms::get<PrescriptionGenerator>();
+    // As the user clicks: through the window system, where a modal window blocks the others.
+    const auto clickPrescribe = [&] {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, prescribe->mapTo(window, prescribe->rect().center()));
+    };
+    // Without an update the click opens the prescription writer.
+    ASSERT_FALSE(writer->isVisible());
+    clickPrescribe();
+    ASSERT_TRUE(writer->isVisible());
+    writer->hide();
+
+    // While the check waits for the manifest, and again while the install waits for the
+    // database, the user clicks Prescribe To Patient and the close box; then the feed answers.
+    const QStringList stages = {QStringLiteral("/dxo/manifest.json"), QStringLiteral("/dxo/QEL-new.mde")};
+    QStringList clickedDuring;
+    QTimer feedWatch;
+    feedWatch.setInterval(5);
+    QObject::connect(&feedWatch, &QTimer::timeout, [&] {
+        if (clickedDuring.size() == stages.size() || !feed.requestedPaths().contains(stages.at(clickedDuring.size())))
+            return;
+        clickedDuring.append(stages.at(clickedDuring.size()));
+        clickPrescribe();
+        window->windowHandle()->close();
+        EXPECT_FALSE(writer->isVisible());
+        EXPECT_TRUE(window && window->isVisible());
+        feed.release();
+    });
+    feedWatch.start();
+    messages.answerNext(MsgResult::Yes);
+    action(QStringLiteral("mnuFileUpdateDB"))->trigger();
+    feedWatch.stop();
+
+    EXPECT_EQ(clickedDuring, stages);
+    EXPECT_EQ(messages.boxes().size(), 2);
+    EXPECT_EQ(messages.boxes().last().prompt, QStringLiteral("Your drug database was updated successfully."));
+    EXPECT_EQ(AppGlobals::DrugDBBuild, QStringLiteral("2"));
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(writer);
+    EXPECT_FALSE(writer->isVisible());
+
+    // The close asked for meanwhile happens from the event loop, once the update is off the stack.
+    for (int turn = 0; turn < 100 && window; ++turn) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(window);
+    EXPECT_FALSE(Forms::isLoaded<QELInterfaceMain>());
 }
 
 TEST_F(MainWindowShell, MenuTitlesPopUpTheirMenusUnderTheTitle)

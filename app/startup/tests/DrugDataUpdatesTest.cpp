@@ -13,6 +13,7 @@
 #include "UpdateServiceOptions.h"
 #include "frmProgress.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,7 @@ struct FakeService : IUpdateService {
         int completeAtPoll = 0;
         std::optional<DxoError> updateError;
         std::function<void()> onUpdatePoll;
+        std::function<void(qint16 handle)> onEveryPoll;
         int checks = 0;
         int updates = 0;
         QList<qint16> remindDays;
@@ -112,6 +114,8 @@ struct FakeService : IUpdateService {
     {
         if (handle == 2 && script.onUpdatePoll)
             script.onUpdatePoll();
+        if (script.onEveryPoll)
+            script.onEveryPoll(handle);
         return script.completeAtPoll >= 0 && polls++ >= script.completeAtPoll;
     }
     bool ShouldNotifyUserOfDataUpdate() override { return script.notify; }
@@ -260,17 +264,46 @@ TEST_F(DrugDataUpdatesTest, SameBuildIsNothingToDoAndOnlyTheMenuSaysSo)
     expectNothingChanged();
 }
 
-TEST_F(DrugDataUpdatesTest, CorruptDownloadLeavesTheOldDatabaseAndReportsTheFailure)
+TEST_F(DrugDataUpdatesTest, CorruptOrMislabelledDownloadLeavesTheOldDatabaseAndReportsTheFailure)
 {
     for (const bool overHttp : {false, true}) {
-        SCOPED_TRACE(overHttp ? "http" : "folder");
+        for (const bool mislabelled : {false, true}) {
+            SCOPED_TRACE(std::string(overHttp ? "http" : "folder") + (mislabelled ? " mislabelled" : " corrupt"));
+            messages.clear();
+            // The database is build 2; mislabelled, its manifest announces build 3.
+            auto publication = newer(mislabelled ? std::nullopt : std::optional(QByteArrayLiteral("not the published bytes")));
+            if (mislabelled)
+                publication.second = manifest(publication.first, 3, publication.first);
+            overHttp ? publishOverHttp(publication) : publishToFolder(publication);
+            messages.answerNext(MsgResult::Yes);
+            DrugDataUpdates().DataUpdate(true);
+            EXPECT_EQ(prompts(), (QStringList{kQuestion, kDownloadFailed}));
+            expectNothingChanged();
+            EXPECT_FALSE(Forms::isLoaded<frmProgress>());
+        }
+    }
+}
+
+TEST_F(DrugDataUpdatesTest, ProgressWindowBlocksTheOtherWindowsWhileTheServiceWaits)
+{
+    QWidget mainWindow; // stands in for the window whose menu asks
+    mainWindow.show();
+    for (const bool userRequested : {true, false}) {
+        SCOPED_TRACE(userRequested ? "menu" : "start-up");
         messages.clear();
-        const auto publication = newer(QByteArrayLiteral("not the published bytes"));
-        overHttp ? publishOverHttp(publication) : publishToFolder(publication);
+        FakeService::Script script;
+        script.completeAtPoll = 1;
+        QStringList seen; // per poll: the handle, and the caption of the window that blocks input
+        script.onEveryPoll = [&seen](qint16 handle) {
+            auto *progress = qobject_cast<frmProgress *>(QApplication::activeModalWidget());
+            seen.append(QStringLiteral("%1 %2").arg(handle).arg(progress ? progress->lblProgress()->text().trimmed() : QStringLiteral("none")));
+        };
         messages.answerNext(MsgResult::Yes);
-        DrugDataUpdates().DataUpdate(true);
-        EXPECT_EQ(prompts(), (QStringList{kQuestion, kDownloadFailed}));
-        expectNothingChanged();
+        withFake(script).DataUpdate(userRequested);
+        const QString check = userRequested ? QStringLiteral("1 Checking for Drug Database Updates") : QStringLiteral("1 none");
+        const QString install = QStringLiteral("2 Downloading Drug Database Update");
+        EXPECT_EQ(seen, (QStringList{check, check, install, install}));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         EXPECT_FALSE(Forms::isLoaded<frmProgress>());
     }
 }
