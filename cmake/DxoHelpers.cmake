@@ -26,7 +26,12 @@ endfunction()
 # A shared library in the program folder; its folder is the public include root.
 function(dxo_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
-  add_library(${name} SHARED ${ARG_SOURCES})
+  # Every library carries its version as a "what" string ("@(#)DXO version 2.9.5"), so the
+  # version of a library file can be read from the file without loading it (HelpLibraries).
+  set(version_record ${CMAKE_CURRENT_BINARY_DIR}/${name}_version.cpp)
+  file(CONFIGURE OUTPUT ${version_record} @ONLY CONTENT
+    "[[gnu::used]] static const char versionRecord[] = \"@(#)DXO version @PROJECT_VERSION@\";\n")
+  add_library(${name} SHARED ${ARG_SOURCES} ${version_record})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
   # Classes register themselves with the object factory when their library loads; a caller

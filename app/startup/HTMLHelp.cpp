@@ -1,12 +1,17 @@
 #include "HTMLHelp.h"
 
+#include "DxoError.h"
 #include "HelpEngine.h"
+#include "HelpFileRegistry.h"
+#include "HelpLibraries.h"
 #include "HelpRequest.h"
 #include "MessageService.h"
 #include "ProgramFolder.h"
+#include "RegistryComponent.h"
 
 #include <QColor>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QWhatsThis>
 
@@ -29,6 +34,36 @@ bool endsWithIgnoringCase(const QString &text, const QString &suffix)
 QColor fromColorRef(quint32 value)
 {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+// The name after the folder, whichever separator the caller wrote.
+QString fileNameOf(const QString &file)
+{
+    return file.mid(qMax(file.lastIndexOf(QLatin1Char('/')), file.lastIndexOf(QLatin1Char('\\'))) + 1);
+}
+
+// Whether the settings store can write `filePath`: it writes a new file beside the old one and
+// renames it, so the folder must be writable too; a missing folder is made in the nearest
+// existing one.
+bool canWrite(const QString &filePath)
+{
+    const QFileInfo file(filePath);
+    if (file.exists())
+        return file.isFile() && file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists() && folder.absolutePath() != folder.absoluteFilePath())
+        folder = QFileInfo(folder.absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
+void registrationMessage(const QString &text)
+{
+    MsgBox(text, MsgStyle::Exclamation, HTMLHelp::MessageTitle, nullptr);
+}
+
+void missingLibraryMessage(const QString &text)
+{
+    MsgBox(text, MsgStyle::Critical, HTMLHelp::MessageTitle, nullptr);
 }
 
 }
@@ -234,4 +269,111 @@ void HTMLHelp::HHInvokeWhatsThisHelp(QWidget *window)
 {
     Q_UNUSED(window);
     QWhatsThis::enterWhatsThisMode();
+}
+
+void HTMLHelp::HHRegister(const QString &file)
+{
+    if (file.isEmpty())
+        return;
+    if (lookUpRegistration(file)) {
+        registrationMessage(QStringLiteral("The file ") + file + QStringLiteral(" is already registered.  ")
+                            + QStringLiteral("HHRegister will not be run as no action need be taken."));
+        return;
+    }
+    QString path = file;
+    if (!CheckHelpFile(path) || !CheckFileExists(path))
+        return;
+    try {
+        HelpFileRegistry::add(fileNameOf(path), QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    } catch (const DxoError &error) {
+        MsgBox(QString::number(error.number()), MsgStyle::OKOnly, QStringLiteral("DXO"), nullptr);
+    }
+    lookUpRegistration(path);
+}
+
+void HTMLHelp::HHUnRegister(const QString &file)
+{
+    if (file.isEmpty() || !CheckHelpFile(file))
+        return;
+    if (!lookUpRegistration(file)) {
+        registrationMessage(QStringLiteral("The file ") + file + QStringLiteral(" is not registered.  ")
+                            + QStringLiteral("HHUnRegister will not be run as no action need be taken."));
+        return;
+    }
+    HelpFileRegistry::remove(m_regFileName);
+    lookUpRegistration(file);
+}
+
+bool HTMLHelp::HHCheckRegistry(const QString &file)
+{
+    lookUpRegistration(file);
+    return false;
+}
+
+bool HTMLHelp::lookUpRegistration(const QString &file)
+{
+    if (file.isEmpty())
+        return false;
+    m_regFileExists = false;
+    if (!CheckHelpFile(file))
+        return false;
+    const std::optional<HelpFileRegistry::Entry> entry = HelpFileRegistry::find(fileNameOf(file));
+    m_regFileName = entry ? entry->name : QString();
+    m_regFilePath = entry ? entry->folder : QString();
+    m_regFileExists = entry && QFileInfo(QDir(entry->folder).filePath(entry->name)).isFile();
+    return entry.has_value();
+}
+
+bool HTMLHelp::HHVerifyMinConfig(int helpCode, int browserCode)
+{
+    // A library that is not there has no version, whatever an earlier check found.
+    m_helpVersion.clear();
+    m_viewVersion.clear();
+    const QString helpLibrary = HelpLibraries::helpLibraryPath();
+    if (!QFileInfo(helpLibrary).isFile()) {
+        missingLibraryMessage(QStringLiteral("Hhctrl.ocx is not in its registered location.  ")
+                              + QStringLiteral("Please reinstall HTML Help."));
+        return false;
+    }
+    m_helpVersion = HelpLibraries::versionOf(helpLibrary);
+    const QString viewLibrary = HelpLibraries::viewLibraryPath();
+    if (!QFileInfo(viewLibrary).isFile()) {
+        missingLibraryMessage(QStringLiteral("Shdocvw.dll is not in its registered location.  ")
+                              + QStringLiteral("Please reinstall Internet Explorer."));
+        return false;
+    }
+    m_viewVersion = HelpLibraries::versionOf(viewLibrary);
+
+    const bool knownCodes = helpCode >= 16 && helpCode <= 23 && browserCode >= 256 && browserCode <= 269;
+    const QString minimum = HelpLibraries::programVersion();
+    return knownCodes && HelpLibraries::isAtLeast(m_helpVersion, minimum)
+        && HelpLibraries::isAtLeast(m_viewVersion, minimum);
+}
+
+bool HTMLHelp::GetKeyInfo(const QString &keyPath, bool flag) const
+{
+    Q_UNUSED(flag);
+    try {
+        RegistryComponent::shared().KeyFromPath(QStringLiteral("\\HKEY_LOCAL_MACHINE\\") + keyPath);
+    } catch (const DxoError &) {
+        return false;
+    }
+    return canWrite(RegistryComponent::hiveFilePath(QStringLiteral("HKEY_LOCAL_MACHINE")));
+}
+
+bool HTMLHelp::HHInstalled() const
+{
+    return QFileInfo(HelpLibraries::helpLibraryPath()).isFile();
+}
+
+QString HTMLHelp::HHVersion()
+{
+    HHVerifyMinConfig(16, 256);
+    return m_helpVersion;
+}
+
+QString HTMLHelp::IEVersion()
+{
+    HHVerifyMinConfig(16, 256);
+    return m_viewVersion;
 }

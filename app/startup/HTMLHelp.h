@@ -9,8 +9,24 @@ class QWidget;
 // help engine (HelpEngine). Every window with help buttons keeps one for its own use.
 //
 // The help book is the file the launcher checks for ("dxo.chm"), a manifest of our HTML help
-// pages; the engine shows it in the help window. Registration of help files and the version
-// checks of the original help engine have no counterpart here and are not offered.
+// pages; the engine shows it in the help window.
+//
+// Registration and the installation checks answer about this program's own pieces:
+// - HHRegister, HHUnRegister, HHCheckRegistry (HHRegFileName, HHRegFilePath, HHRegFileExists):
+//   help books are registered in the settings store (HelpFileRegistry), under
+//   "\HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\HTML Help", a text value per file name
+//   holding its folder with a trailing "/";
+// - GetKeyInfo: a key of the settings store's HKEY_LOCAL_MACHINE that exists and whose hive
+//   file the store can write;
+// - HHInstalled: the help library (the help engine and its window) is in the program folder;
+// - HHVersion, IEVersion: the versions the build wrote into the help library and into the
+//   page-view library (the HTML view every page of the program is shown in), both in the
+//   program folder (HelpLibraries);
+// - HHVerifyMinConfig: both libraries are in the program folder and serve this program, that
+//   is, each is at least as new as the program, compared as numbers. Every help code from 16
+//   to 23 and browser code from 256 to 269 asks for that; any other code is refused. A missing
+//   library gets the message callers know ("Hhctrl.ocx is not in its registered location.
+//   Please reinstall HTML Help.", and "Shdocvw.dll ..." for the page-view library).
 class HTMLHelp {
 public:
     // The display methods take the owner window; it owns the help window only when
@@ -31,6 +47,23 @@ public:
     void HHDisplayPopup(QWidget *owner = nullptr);
     // Puts the program into "What's This?" mode.
     void HHInvokeWhatsThisHelp(QWidget *window = nullptr);
+
+    // Registers the help book `file` (a bare name lives in the program folder): a message when
+    // it is registered already; nothing for an empty name.
+    void HHRegister(const QString &file);
+    // Takes the registration of `file` away: a message when it is not registered.
+    void HHUnRegister(const QString &file);
+    // Looks the registration of `file` up into HHRegFileName, HHRegFilePath and HHRegFileExists
+    // (found: the name, its folder and whether the book is there; not found: empty, empty,
+    // false). Nothing for an empty name. Its result is always false: read the properties.
+    bool HHCheckRegistry(const QString &file);
+    // Finds the help library and the page-view library in the program folder, keeps their
+    // versions for HHVersion and IEVersion, and says whether both serve this program under the
+    // codes given (any other code: false). A missing library: its message, and false.
+    bool HHVerifyMinConfig(int helpCode, int browserCode);
+    // True when `keyPath` names a key under HKEY_LOCAL_MACHINE of the settings store that
+    // exists and may be changed (its hive file can be written). `flag` has no effect.
+    bool GetKeyInfo(const QString &keyPath, bool flag = false) const;
 
     QString HHWindow() const { return m_window; }
     void setHHWindow(const QString &value) { m_window = value; }
@@ -73,6 +106,17 @@ public:
     void setHHPopupTextItalic(bool value) { m_italic = value; }
     void setHHPopupTextUnderline(bool value) { m_underline = value; }
 
+    QString HHRegFileName() const { return m_regFileName; }
+    QString HHRegFilePath() const { return m_regFilePath; }
+    bool HHRegFileExists() const { return m_regFileExists; }
+
+    // Whether the help library is in the program folder.
+    bool HHInstalled() const;
+    // The versions of the help library and of the page-view library: each runs
+    // HHVerifyMinConfig(16, 256) first; empty for a library that is missing or has none.
+    QString HHVersion();
+    QString IEVersion();
+
     static inline const QString MessageTitle = QStringLiteral("HTML Help Class");
 
 private:
@@ -83,6 +127,8 @@ private:
     QString checkedBook(bool withWindow);
     QWidget *ownerFor(QWidget *owner) const;
     void resetPopupStyle();
+    // HHCheckRegistry's work; true when a registration was found.
+    bool lookUpRegistration(const QString &file);
 
     QString m_window;
     QString m_topicUrl;
@@ -109,4 +155,10 @@ private:
     bool m_bold = false;
     bool m_italic = false;
     bool m_underline = false;
+
+    QString m_regFileName;
+    QString m_regFilePath;
+    bool m_regFileExists = false;
+    QString m_helpVersion;
+    QString m_viewVersion;
 };
