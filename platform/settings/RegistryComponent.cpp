@@ -115,7 +115,11 @@ RegistryValue ValueCollection::Item(const QString &name) const
 
 void ValueCollection::Add(const QString &name, const QVariant &value, std::optional<int> type) const
 {
-    putValue(*m_hive, m_keyPath, name, value, type.value_or(RegistryType::Text));
+    // The store keeps only these two types; a file holding another would read as damaged.
+    const int storedType = type.value_or(RegistryType::Text);
+    if (storedType != RegistryType::Text && storedType != RegistryType::Number)
+        m_hive->fail(QStringLiteral("The settings value type %1 is not supported.").arg(storedType));
+    putValue(*m_hive, m_keyPath, name, value, storedType);
 }
 
 void ValueCollection::Remove(const QString &name) const

@@ -1,6 +1,7 @@
 #include "SettingsHive.h"
 
 #include "DxoError.h"
+#include "HiveShape.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,10 +102,11 @@ QJsonObject SettingsHive::load() const
             fail(QStringLiteral("The settings file %1 cannot be read: %2").arg(m_filePath, file.errorString()));
         QJsonParseError parseError;
         const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-        if (parseError.error != QJsonParseError::NoError || !document.isObject()
-            || document.object().value(QStringLiteral("format")).toInt() != kFormat
-            || !document.object().value(QStringLiteral("root")).isObject())
-            fail(QStringLiteral("The settings file %1 is damaged and was left as it is.").arg(m_filePath));
+        const QString fault = parseError.error != QJsonParseError::NoError
+                                  ? QStringLiteral("%1 at byte %2").arg(parseError.errorString()).arg(parseError.offset)
+                                  : HiveShape::fault(document, m_name);
+        if (!fault.isEmpty())
+            fail(QStringLiteral("The settings file %1 is damaged and was left as it is: %2.").arg(m_filePath, fault));
         root = document.object().value(QStringLiteral("root")).toObject();
     }
     // Every hive has its SOFTWARE branch, written or not.

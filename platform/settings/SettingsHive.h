@@ -11,6 +11,8 @@
 //   { "format": 1, "root": { "keys": { "<name>": <node> }, "values": { "<name>": {"type": 1, "data": ...} } } }
 // Every read loads the file again; every change runs under a file lock on a freshly read tree
 // and replaces the file atomically. Names are matched without case and keep their spelling.
+// A file that does not parse or is not of that shape throughout (HiveShape) fails every read
+// and every change, and is left as it is.
 class SettingsHive {
 public:
     SettingsHive(QString hiveName, QString filePath);

@@ -4,6 +4,7 @@
 #include "AppGlobals.h"
 #include "ClientDBUpdater.h"
 #include "Connection.h"
+#include "DamagedHives.h"
 #include "DxoError.h"
 #include "FakeOldDatabase.h"
 #include "IStartupSplash.h"
@@ -251,24 +252,30 @@ TEST_F(Startup, LaterStartOnlyKeepsTheSettingsUpToDate)
     EXPECT_EQ(pageSetup.Values().Item(QStringLiteral("margin_left")).Value().toString(), QStringLiteral("1.250000"));
 }
 
-// A damaged settings file is no first start: it is reported and left exactly as it was.
+// A damaged settings file is no first start, whatever the damage (one that parses as JSON of
+// the wrong shape included): it is reported and left exactly as it was.
 TEST(StartupSettings, AnUnreadableSettingsStoreIsReportedNeverOverwritten)
 {
-    for (const char *hive : {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"}) {
-        SCOPED_TRACE(hive);
-        World w;
-        const QByteArray damaged = "{ \"format\": 1, \"root\": {";
-        QFile file(hivePath(hive));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(damaged);
-        file.close();
+    for (const DamagedHive &damaged : damagedHives()) {
+        for (const char *hive : {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"}) {
+            SCOPED_TRACE(damaged.what);
+            SCOPED_TRACE(hive);
+            World w;
+            QFile file(hivePath(hive));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(damaged.bytes);
+            file.close();
 
-        EXPECT_EQ(w.start(), StartupSequence::Outcome::Failed);
-        ASSERT_EQ(w.boxes.boxes().size(), 1);
-        w.expectOneErrorBox(QStringLiteral("RegistryComponent\n"));
-        EXPECT_EQ(readFile(hivePath(hive)), damaged);
-        EXPECT_TRUE(w.events.isEmpty()) << w.events.join(QLatin1Char(' ')).toStdString();
-        EXPECT_EQ(w.splash.calls.last(), QStringLiteral("close"));
+            EXPECT_EQ(w.start(), StartupSequence::Outcome::Failed);
+            ASSERT_EQ(w.boxes.boxes().size(), 1);
+            w.expectOneErrorBox(QStringLiteral("RegistryComponent\n"));
+            EXPECT_TRUE(w.boxes.boxes().first().prompt.contains(QStringLiteral("is damaged")));
+            EXPECT_FALSE(w.firstStart);
+            EXPECT_EQ(readFile(hivePath(hive)), damaged.bytes);
+            EXPECT_EQ(QDir(w.env.settingsDir()).entryList(QDir::Files), QStringList{QString::fromLatin1(hive) + QStringLiteral(".json")});
+            EXPECT_TRUE(w.events.isEmpty()) << w.events.join(QLatin1Char(' ')).toStdString();
+            EXPECT_EQ(w.splash.calls.last(), QStringLiteral("close"));
+        }
     }
 }
 

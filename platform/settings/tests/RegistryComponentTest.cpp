@@ -1,3 +1,4 @@
+#include "DamagedHives.h"
 #include "DxoError.h"
 #include "RegistryComponent.h"
 #include "ScopedTestEnvironment.h"
@@ -6,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,17 @@ protected:
     QStringList settingsFiles() const
     {
         return QDir(env.settingsDir()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    }
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
 };
 
@@ -62,6 +76,9 @@ TEST_F(RegistryComponentTest, ValuesKeepTextAndTypeAndMissingOnesAreErrors)
     EXPECT_EQ(values.Item(QStringLiteral("UseDefaultPrinter")).ValueType(), RegistryType::Text);
     EXPECT_THROW(values.Item(QStringLiteral("Nope")), DxoError);
     EXPECT_THROW(values.Remove(QStringLiteral("Nope")), DxoError);
+    // Only text and 32-bit numbers are kept: another type code is refused, not stored.
+    EXPECT_THROW(values.Add(QStringLiteral("Binary"), QStringLiteral("x"), 3), DxoError);
+    EXPECT_FALSE(values.Contains(QStringLiteral("Binary")));
 
     values.Add(QStringLiteral("Version"), 7, RegistryType::Number);
     EXPECT_EQ(values.Item(QStringLiteral("Version")).ValueType(), RegistryType::Number);
@@ -109,21 +126,64 @@ TEST_F(RegistryComponentTest, AFreshRootSeesWritesAndNothingIsCached)
     EXPECT_THROW(flag.setValue(QStringLiteral("True")), DxoError); // never recreated behind a removal
 }
 
-TEST_F(RegistryComponentTest, ADamagedFileIsReportedAndLeftAlone)
+// A hive that does not parse, or is not of the store's shape anywhere in its tree, fails every
+// read and every write with an error naming the file, and stays byte for byte as it was: read
+// as empty, it would be taken for a first start and written over.
+TEST_F(RegistryComponentTest, ADamagedHiveFailsEveryReadAndWriteAndIsLeftAlone)
 {
-    dxoKey();
     const QString file = RegistryComponent::hiveFilePath(QStringLiteral("HKEY_CURRENT_USER"));
-    {
-        QFile damaged(file);
-        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        damaged.write("{ \"format\": 1, \"root\": { \"keys\": ");
+    writeFile(file, soundHive());
+    // Handles made while the hive was sound; the sample itself reads.
+    const RegistryKey key = root.KeyFromPath(kDxoKey);
+    const RegistryValue version = key.Values().Item(QStringLiteral("Version"));
+    ASSERT_EQ(version.Value(), QStringLiteral("2.6"));
+    ASSERT_EQ(key.Values().Item(QStringLiteral("Build")).Value(), QVariant(qint32(12)));
+
+    const struct {
+        const char *what;
+        std::function<void()> action;
+    } actions[] = {
+        {"open the key", [&] { root.KeyFromPath(kDxoKey); }},
+        {"open SOFTWARE", [&] { root.KeyFromPath(QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE")); }},
+        {"read a value", [&] { version.Value(); }},
+        {"read a value's type", [&] { version.ValueType(); }},
+        {"read the default value", [&] { key.DefaultValue(); }},
+        {"list the values", [&] { key.Values().Names(); }},
+        {"look for a value", [&] { key.Values().Contains(QStringLiteral("Build")); }},
+        {"list the subkeys", [&] { key.SubKeys().Names(); }},
+        {"look for a subkey", [&] { key.SubKeys().Contains(QStringLiteral("Practice_Settings")); }},
+        {"write a value", [&] { version.setValue(QStringLiteral("3.0")); }},
+        {"add a value", [&] { key.Values().Add(QStringLiteral("New"), QStringLiteral("x")); }},
+        {"remove a value", [&] { key.Values().Remove(QStringLiteral("Version")); }},
+        {"add a subkey", [&] { key.SubKeys().Add(QStringLiteral("Practice_Settings")); }},
+        {"write the default value", [&] { key.setDefaultValue(QStringLiteral("x")); }},
+    };
+    for (const DamagedHive &damaged : damagedHives()) {
+        SCOPED_TRACE(damaged.what);
+        writeFile(file, damaged.bytes);
+        for (const auto &step : actions) {
+            SCOPED_TRACE(step.what);
+            try {
+                step.action();
+                ADD_FAILURE() << "no error";
+            } catch (const DxoError &error) {
+                EXPECT_TRUE(error.description().startsWith(QStringLiteral("The settings file %1 is damaged").arg(file)))
+                    << error.description().toStdString();
+            }
+        }
+        EXPECT_EQ(readFile(file), damaged.bytes);
+        EXPECT_EQ(settingsFiles(), QStringList{QStringLiteral("HKEY_CURRENT_USER.json")});
     }
-    EXPECT_THROW(root.KeyFromPath(kDxoKey), DxoError);
-    EXPECT_THROW(root.KeyFromPath(QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE")).SubKeys().Add(QStringLiteral("X")),
-                 DxoError);
-    QFile check(file);
-    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
-    EXPECT_EQ(check.readAll(), QByteArray("{ \"format\": 1, \"root\": { \"keys\": "));
+}
+
+// The machine hive that the build lays out in the program folder is of the store's shape.
+TEST_F(RegistryComponentTest, TheShippedMachineHiveReads)
+{
+    const QString shipped = QDir(ScopedTestEnvironment::sourceDir()).filePath(QStringLiteral("resources/HKEY_LOCAL_MACHINE.json"));
+    ASSERT_TRUE(QFile::copy(shipped, RegistryComponent::hiveFilePath(QStringLiteral("HKEY_LOCAL_MACHINE"))));
+    EXPECT_EQ(root.KeyFromPath(QStringLiteral("\\HKEY_LOCAL_MACHINE\\SOFTWARE\\QEL\\DXO"))
+                  .Values().Item(QStringLiteral("ClientsDBLocation")).Value(),
+              QString());
 }
 
 TEST_F(RegistryComponentTest, HivesLiveInSeparateFiles)
