@@ -18,7 +18,12 @@ class SettingsHive;
 // - Nothing is cached: every read opens the hive file again, every change is written at
 //   once (under a file lock, to a new file that then replaces the old), so two processes
 //   see each other's writes and never lose them.
-// - A file that cannot be read or parsed is an error and is never overwritten.
+// - A file that cannot be read or parsed, or whose tree is not of the store's shape anywhere
+//   (see HiveShape), is an error naming the file, for every read and write, and is never
+//   overwritten.
+// - Changes wait for the file lock of the hive in short steps up to 10 s; a lock left by a
+//   killed writer is taken over at once (see SettingsFileLock). A folder or file that cannot be
+//   written is reported as such.
 //
 // The objects below are light handles naming a key or value; they may be copied freely, and
 // changing the store through a const handle is fine: the handle itself never changes.
@@ -52,7 +57,8 @@ public:
     RegistryValue Item(const QString &name) const;
     // Creates the value, or replaces it (data and type) when a value of that name exists.
     // Without a type the value is stored as text; a single-precision number is written in
-    // its shortest form in the C locale ("2.6"). Type 4 stores a 32-bit number.
+    // its shortest form in the C locale ("2.6"). Type 4 stores a 32-bit number; any other
+    // type is an error.
     void Add(const QString &name, const QVariant &value, std::optional<int> type = std::nullopt) const;
     // Deletes the value; an error when it does not exist.
     void Remove(const QString &name) const;

@@ -2,12 +2,12 @@
 
 #include "DxoError.h"
 #include "HiveShape.h"
+#include "SettingsFileLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QLockFile>
 #include <QSaveFile>
 
 namespace {
@@ -15,7 +15,6 @@ const QString kKeys = QStringLiteral("keys");
 const QString kValues = QStringLiteral("values");
 const QString kSoftware = QStringLiteral("SOFTWARE");
 constexpr int kFormat = 1;
-constexpr int kLockWaitMs = 10000;
 
 // Walks down `keyPath`; returns false when a level is missing.
 bool descend(const QJsonObject &root, const QStringList &keyPath, QJsonObject *found)
@@ -150,9 +149,15 @@ void SettingsHive::changeKey(const QStringList &keyPath, const std::function<voi
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder))
         fail(QStringLiteral("The settings folder %1 cannot be created.").arg(folder));
-    QLockFile lock(m_filePath + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs))
+    SettingsFileLock lock(m_filePath + QStringLiteral(".lock"));
+    switch (lock.acquire()) {
+    case SettingsFileLock::Result::Locked:
+        break;
+    case SettingsFileLock::Result::HeldByAnother:
         fail(QStringLiteral("The settings file %1 is locked by another program.").arg(m_filePath));
+    case SettingsFileLock::Result::CannotBeCreated:
+        fail(QStringLiteral("The settings folder %1 cannot be written.").arg(folder));
+    }
     QJsonObject root = load(); // under the lock: the latest state, including other processes' changes
     if (!changeAt(root, keyPath, 0, change))
         fail(QStringLiteral("The settings key %1 does not exist.").arg(displayPath(keyPath)));

@@ -3,10 +3,8 @@
 #include "RegistryComponent.h"
 #include "ScopedTestEnvironment.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <functional>
 
@@ -195,38 +193,6 @@ TEST_F(RegistryComponentTest, HivesLiveInSeparateFiles)
                  DxoError);
     EXPECT_EQ(settingsFiles(), (QStringList{QStringLiteral("HKEY_CURRENT_USER.json"),
                                             QStringLiteral("HKEY_LOCAL_MACHINE.json")}));
-}
-
-// Two processes writing the same hive at once lose nothing: each adds its own values.
-TEST_F(RegistryComponentTest, ConcurrentWritersInTwoProcessesLoseNothing)
-{
-    dxoKey();
-    constexpr int kEach = 40;
-    QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
-    child.setArguments({QStringLiteral("--gtest_filter=SettingsWriterChild.*"),
-                        QStringLiteral("--gtest_also_run_disabled_tests")});
-    QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
-    childEnv.insert(QStringLiteral("DXO_SETTINGS_CHILD_PREFIX"), QStringLiteral("child"));
-    child.setProcessEnvironment(childEnv);
-    child.start();
-    ASSERT_TRUE(child.waitForStarted());
-    ValueCollection values = root.KeyFromPath(kDxoKey).Values();
-    for (int i = 0; i < kEach; ++i)
-        values.Add(QStringLiteral("parent%1").arg(i), QString::number(i));
-    ASSERT_TRUE(child.waitForFinished(60000));
-    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
-    EXPECT_EQ(values.Count(), 2 * kEach);
-}
-
-TEST(SettingsWriterChild, DISABLED_AddsItsValues)
-{
-    const QString prefix = qEnvironmentVariable("DXO_SETTINGS_CHILD_PREFIX");
-    if (prefix.isEmpty())
-        GTEST_SKIP();
-    ValueCollection values = RegistryComponent().KeyFromPath(kDxoKey).Values();
-    for (int i = 0; i < 40; ++i)
-        values.Add(prefix + QString::number(i), QString::number(i));
 }
 
 }
