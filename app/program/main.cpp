@@ -2,6 +2,7 @@
 #include "Forms.h"
 #include "QELInterfaceMain.h"
 #include "QELSplash.h"
+#include "QtMessageService.h"
 #include "ScreenFit.h"
 
 int main(int argc, char **argv)
@@ -9,6 +10,8 @@ int main(int argc, char **argv)
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DXO"));
     ScreenFit::installOnApplication();
+    QtMessageService messageBoxes;
+    const MessageService::Scope showBoxes(&messageBoxes);
 
     // The splash is the start-up object: its Load runs the start-up, whose last step loads the
     // main window; the main window's Load closes the splash.

@@ -1,28 +1,34 @@
 #include "QtMessageService.h"
 
+#include "MessageStyle.h"
+
 #include <QApplication>
 
 QtMessageService::BoxParts QtMessageService::partsOf(int style)
 {
     using B = QMessageBox::StandardButton;
+    const MessageStyle parsed = MessageStyle::of(style);
     BoxParts parts;
-    switch (style & 0x0F) {
-    case MsgStyle::OKCancel: parts.buttons = {B::Ok, B::Cancel}; break;
-    case MsgStyle::AbortRetryIgnore: parts.buttons = {B::Abort, B::Retry, B::Ignore}; break;
-    case MsgStyle::YesNoCancel: parts.buttons = {B::Yes, B::No, B::Cancel}; break;
-    case MsgStyle::YesNo: parts.buttons = {B::Yes, B::No}; break;
-    case MsgStyle::RetryCancel: parts.buttons = {B::Retry, B::Cancel}; break;
-    default: parts.buttons = {B::Ok}; break;
+    for (int answer : parsed.answers) {
+        switch (answer) {
+        case MsgResult::OK: parts.buttons.append(B::Ok); break;
+        case MsgResult::Cancel: parts.buttons.append(B::Cancel); break;
+        case MsgResult::Abort: parts.buttons.append(B::Abort); break;
+        case MsgResult::Retry: parts.buttons.append(B::Retry); break;
+        case MsgResult::Ignore: parts.buttons.append(B::Ignore); break;
+        case MsgResult::Yes: parts.buttons.append(B::Yes); break;
+        case MsgResult::No: parts.buttons.append(B::No); break;
+        default: break;
+        }
     }
-    switch (style & 0x70) {
+    switch (parsed.icon) {
     case MsgStyle::Critical: parts.icon = QMessageBox::Critical; break;
     case MsgStyle::Question: parts.icon = QMessageBox::Question; break;
     case MsgStyle::Exclamation: parts.icon = QMessageBox::Warning; break;
     case MsgStyle::Information: parts.icon = QMessageBox::Information; break;
     default: break;
     }
-    const int wanted = (style & 0x300) >> 8;
-    parts.defaultIndex = wanted < parts.buttons.size() ? wanted : 0;
+    parts.defaultIndex = parsed.defaultIndex;
     return parts;
 }
 

@@ -1,15 +1,10 @@
 #include "RecordingMessageService.h"
 
-#include "QtMessageService.h"
+#include "MessageStyle.h"
 
 RecordingMessageService::RecordingMessageService()
+    : m_installed(this)
 {
-    MessageService::install(this);
-}
-
-RecordingMessageService::~RecordingMessageService()
-{
-    MessageService::install(nullptr);
 }
 
 int RecordingMessageService::show(const QString &prompt, int style, const QString &title, QWidget *)
@@ -20,6 +15,5 @@ int RecordingMessageService::show(const QString &prompt, int style, const QStrin
 
 int RecordingMessageService::defaultAnswer(int style)
 {
-    const QtMessageService::BoxParts parts = QtMessageService::partsOf(style);
-    return QtMessageService::resultOf(parts.buttons.at(parts.defaultIndex));
+    return MessageStyle::of(style).defaultAnswer();
 }

@@ -5,7 +5,8 @@
 #include <QList>
 #include <QQueue>
 
-// For tests: records every box and answers from a script. Installs itself while it lives.
+// For tests: records every box and answers from a script. Installs itself while it lives and
+// then gives the place back to the service it replaced, so recorders nest.
 // Without a scripted answer a box gets its default button's answer.
 class RecordingMessageService : public MessageService {
 public:
@@ -16,7 +17,6 @@ public:
     };
 
     RecordingMessageService();
-    ~RecordingMessageService() override;
 
     int show(const QString &prompt, int style, const QString &title, QWidget *owner) override;
 
@@ -29,4 +29,5 @@ public:
 private:
     QList<Box> m_boxes;
     QQueue<int> m_answers;
+    MessageService::Scope m_installed;
 };

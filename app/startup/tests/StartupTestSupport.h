@@ -82,8 +82,7 @@ public:
         bool watchedVisible;
     };
 
-    explicit WatchingMessageService(QWidget *watched = nullptr) : m_watched(watched) { MessageService::install(this); }
-    ~WatchingMessageService() override { MessageService::install(nullptr); }
+    explicit WatchingMessageService(QWidget *watched = nullptr) : m_watched(watched), m_installed(this) {}
 
     void watch(QWidget *watched) { m_watched = watched; }
     void answerNext(int answer) { m_answers.append(answer); }
@@ -99,6 +98,7 @@ private:
     QPointer<QWidget> m_watched;
     QList<Box> m_boxes;
     QList<int> m_answers;
+    MessageService::Scope m_installed;
 };
 
 }

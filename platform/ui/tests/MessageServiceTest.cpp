@@ -52,6 +52,7 @@ TEST(QtMessageService, EnterChoosesTheDefaultButton)
 
 TEST(RecordingMessageService, RecordsBoxesAndAnswersFromItsScript)
 {
+    MessageService *const before = &MessageService::current();
     {
         RecordingMessageService recorder;
         recorder.answerNext(MsgResult::No);
@@ -62,7 +63,34 @@ TEST(RecordingMessageService, RecordsBoxesAndAnswersFromItsScript)
         EXPECT_EQ(recorder.boxes()[1].title, QStringLiteral("KOR"));
         EXPECT_EQ(&MessageService::current(), &recorder);
     }
-    EXPECT_NE(dynamic_cast<QtMessageService *>(&MessageService::current()), nullptr);
+    EXPECT_EQ(&MessageService::current(), before);
+}
+
+TEST(RecordingMessageService, NestedRecordersRestoreEachOther)
+{
+    MessageService *const before = &MessageService::current();
+    {
+        RecordingMessageService outer;
+        {
+            RecordingMessageService inner;
+            inner.answerNext(MsgResult::No);
+            EXPECT_EQ(MsgBox(QStringLiteral("inner"), MsgStyle::YesNo, QStringLiteral("DXO")), MsgResult::No);
+            {
+                RecordingMessageService innermost;
+                MsgBox(QStringLiteral("innermost"), 0, QStringLiteral("DXO"));
+                EXPECT_EQ(innermost.boxes().size(), 1);
+            }
+            // The inner recorder is back, not a real box.
+            EXPECT_EQ(&MessageService::current(), &inner);
+            MsgBox(QStringLiteral("inner again"), 0, QStringLiteral("DXO"));
+            EXPECT_EQ(inner.boxes().size(), 2);
+        }
+        EXPECT_EQ(&MessageService::current(), &outer);
+        MsgBox(QStringLiteral("outer"), 0, QStringLiteral("DXO"));
+        ASSERT_EQ(outer.boxes().size(), 1);
+        EXPECT_EQ(outer.boxes()[0].prompt, QStringLiteral("outer"));
+    }
+    EXPECT_EQ(&MessageService::current(), before);
 }
 
 }

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,22 @@ TEST_F(QueryClassesTest, AMissingTableShowsOneBoxAndLeavesTheRecordsetClosed)
     EXPECT_EQ(box.title, QStringLiteral("KOR"));
     EXPECT_EQ(errorNumberOf([&] { query.qrs()->eof(); }), ErrorNumber::ClosedObject);
     EXPECT_EQ(errorNumberOf([&] { query.qrs()->value(0); }), ErrorNumber::ClosedObject);
+}
+
+TEST_F(QueryClassesTest, AProgramWithoutWindowsGetsTheErrorOnItsErrorStreamAndGoesOn)
+{
+    // The same query in a program of its own that makes no QApplication: no box can be
+    // shown there, so the box's title and text go to the error stream.
+    QProcess program;
+    program.start(QStringLiteral(KORBASE_WITHOUT_WINDOWS), {});
+    ASSERT_TRUE(program.waitForFinished(60000)) << program.errorString().toStdString();
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("KOR: Database Error: -2147217865\r\nno such table: nosuch\r\n"
+                                               "Current Statement = \"SELECT * FROM nosuch\"\n")))
+        << errors.toStdString();
+    EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()), QStringLiteral("went on\nno Qt Widgets\n"));
 }
 
 TEST_F(QueryClassesTest, AMissingDrugDatabaseShowsTheLastErrorOnceAndCreatesNothing)

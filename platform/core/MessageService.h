@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedOverride.h"
+
 #include <QString>
 
 class QWidget;
@@ -31,19 +33,28 @@ constexpr int DefaultButton2 = 256;
 constexpr int DefaultButton3 = 512;
 }
 
-// Every message box of the system goes through the current service: the Qt one in the
-// program, a recording one in tests.
+// Every message box of the system goes through the current service: the Qt one that the
+// programs install, a recording one in tests. Without one installed the boxes go to the
+// error stream, so a library used by a program without windows never needs a widget.
 class MessageService {
 public:
     virtual ~MessageService() = default;
 
     // Shows `prompt` with the buttons, icon and default button that `style` encodes and
-    // returns the answer (MsgResult).
+    // returns the answer (MsgResult). `owner` may be null.
     virtual int show(const QString &prompt, int style, const QString &title, QWidget *owner) = 0;
 
     static MessageService &current();
-    // Installs a service (not owned); nullptr restores the Qt one.
-    static void install(MessageService *service);
+
+    // Installs a service (not owned) for the life of the scope, then puts back the one that
+    // was installed before.
+    class Scope {
+    public:
+        explicit Scope(MessageService *service);
+
+    private:
+        ScopedOverride<MessageService *> m_override;
+    };
 };
 
 // The usual call: MsgBox("Saved.", MsgStyle::Information, "DXO").

@@ -1,6 +1,6 @@
 #include "MessageService.h"
 
-#include "QtMessageService.h"
+#include "StreamMessageService.h"
 
 namespace {
 MessageService *&installed()
@@ -12,14 +12,14 @@ MessageService *&installed()
 
 MessageService &MessageService::current()
 {
-    static QtMessageService qtService;
+    static StreamMessageService errorStream;
     MessageService *service = installed();
-    return service ? *service : qtService;
+    return service ? *service : errorStream;
 }
 
-void MessageService::install(MessageService *service)
+MessageService::Scope::Scope(MessageService *service)
+    : m_override(installed(), service)
 {
-    installed() = service;
 }
 
 int MsgBox(const QString &prompt, int style, const QString &title, QWidget *owner)
