@@ -40,7 +40,14 @@ void yieldToEvents()
         QCoreApplication::processEvents();
 }
 
-void setTickSource(TickSource source) { tickSource() = std::move(source); }
-void setYieldHook(YieldHook hook) { yieldHook() = std::move(hook); }
+TickSourceScope::TickSourceScope(TickSource source)
+    : m_override(tickSource(), std::move(source))
+{
+}
+
+YieldHookScope::YieldHookScope(YieldHook hook)
+    : m_override(yieldHook(), std::move(hook))
+{
+}
 
 }

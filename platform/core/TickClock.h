@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedOverride.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -16,7 +18,23 @@ quint32 tickCount();
 quint32 elapsed(quint32 earlier, quint32 later);
 void yieldToEvents();
 
-void setTickSource(TickSource source); // empty restores the real clock
-void setYieldHook(YieldHook hook);     // empty restores processing pending Qt events
+// Replace the tick source or the yield hook for the life of the scope, then put back the
+// ones that were there before. An empty function stands for the real clock, and for
+// processing pending Qt events.
+class TickSourceScope {
+public:
+    explicit TickSourceScope(TickSource source);
+
+private:
+    ScopedOverride<TickSource> m_override;
+};
+
+class YieldHookScope {
+public:
+    explicit YieldHookScope(YieldHook hook);
+
+private:
+    ScopedOverride<YieldHook> m_override;
+};
 
 }

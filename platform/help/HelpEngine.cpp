@@ -16,7 +16,7 @@ HelpEngine &HelpEngine::current()
     return engine ? *engine : HelpWindowEngine::instance();
 }
 
-void HelpEngine::install(HelpEngine *engine)
+HelpEngine::Scope::Scope(HelpEngine *engine)
+    : m_override(installed(), engine)
 {
-    installed() = engine;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelpRequest.h"
+#include "ScopedOverride.h"
 
 #include <QString>
 
@@ -17,6 +18,14 @@ public:
     virtual void HtmlHelp(QWidget *owner, const QString &file, const HelpRequest &request) = 0;
 
     static HelpEngine &current();
-    // Installs an engine (not owned); nullptr restores the help window engine.
-    static void install(HelpEngine *engine);
+
+    // Installs an engine (not owned) for the life of the scope, then puts back the one that
+    // was installed before (none: the help window engine).
+    class Scope {
+    public:
+        explicit Scope(HelpEngine *engine);
+
+    private:
+        ScopedOverride<HelpEngine *> m_override;
+    };
 };

@@ -71,7 +71,7 @@ QWidget *Forms::loadedByName(const QString &className)
     return nullptr;
 }
 
-void Forms::setObserver(Observer newObserver)
+Forms::ObserverScope::ObserverScope(Observer newObserver)
+    : m_override(observer(), std::move(newObserver))
 {
-    observer() = std::move(newObserver);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedOverride.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -44,9 +46,15 @@ public:
     static QWidget *loadedByName(const QString &className);
 
     // Told of every window the registry creates (loaded true) and destroys (false), in order;
-    // for tests. An empty function stops the reports.
+    // for tests. A scope installs one for its life and then puts back the one before.
     using Observer = std::function<void(QWidget *window, bool loaded)>;
-    static void setObserver(Observer observer);
+    class ObserverScope {
+    public:
+        explicit ObserverScope(Observer observer);
+
+    private:
+        ScopedOverride<Observer> m_override;
+    };
 
 private:
     static QWidget *find(std::type_index type);

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace MainTest {
 
@@ -51,8 +52,7 @@ inline const char *const ClientRows =
 // Records the help engine's calls instead of opening help windows.
 class RecordingHelpEngine : public HelpEngine {
 public:
-    RecordingHelpEngine() { HelpEngine::install(this); }
-    ~RecordingHelpEngine() override { HelpEngine::install(nullptr); }
+    RecordingHelpEngine() : m_installed(this) {}
     void HtmlHelp(QWidget *, const QString &file, const HelpRequest &request) override
     {
         files.append(file);
@@ -60,6 +60,9 @@ public:
     }
     QStringList files;
     QList<HelpRequest> requests;
+
+private:
+    HelpEngine::Scope m_installed;
 };
 
 // Takes the web addresses the program hands to the platform's browser.
@@ -92,7 +95,7 @@ protected:
         env.buildFromSchema(QStringLiteral("qelclients.mdb"), QStringLiteral("clientdb"), QLatin1String(ClientRows));
         SettingsSetup().PrepareSettingsKey();
         copyTemplates();
-        Forms::setObserver([this](QWidget *window, bool loaded) {
+        observer.emplace([this](QWidget *window, bool loaded) {
             (loaded ? loads : unloads).append(QLatin1String(window->metaObject()->className()));
         });
     }
@@ -101,7 +104,7 @@ protected:
     {
         Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Forms::setObserver({});
+        observer.reset();
     }
 
     // The panes' templates, as the build lays them beside the program.
@@ -176,6 +179,7 @@ protected:
     QELInterfaceMain *main = nullptr;
     QStringList loads;
     QStringList unloads;
+    std::optional<Forms::ObserverScope> observer;
 };
 
 }

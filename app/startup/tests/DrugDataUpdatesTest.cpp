@@ -148,8 +148,6 @@ protected:
 
     void TearDown() override
     {
-        TickClock::setTickSource({});
-        TickClock::setYieldHook({});
         Forms::unloadAll();
         AppGlobals::DrugDBVersion.clear();
         AppGlobals::DrugDBBuild.clear();
@@ -448,8 +446,8 @@ TEST_F(DrugDataUpdatesTest, ProgressWindowClosesWhenTheUpdateFails)
 TEST_F(DrugDataUpdatesTest, ProgressCaptionCyclesNineDotsWithTheClock)
 {
     quint32 ticks = 5000;
-    TickClock::setTickSource([&ticks] { return ticks; });
-    TickClock::setYieldHook([&ticks] { ticks += 250; });
+    const TickClock::TickSourceScope clock([&ticks] { return ticks; });
+    const TickClock::YieldHookScope yieldHook([&ticks] { ticks += 250; });
     FakeService::Script script;
     script.completeAtPoll = 12;
     QStringList captions;

@@ -22,13 +22,15 @@ public:
         QString file;
         HelpRequest request;
     };
-    RecordingHelpEngine() { HelpEngine::install(this); }
-    ~RecordingHelpEngine() override { HelpEngine::install(nullptr); }
+    RecordingHelpEngine() : m_installed(this) {}
     void HtmlHelp(QWidget *owner, const QString &file, const HelpRequest &request) override
     {
         calls.append({owner, file, request});
     }
     QList<Call> calls;
+
+private:
+    HelpEngine::Scope m_installed;
 };
 
 const QString MissingFileText = QStringLiteral(

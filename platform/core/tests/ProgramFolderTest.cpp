@@ -22,18 +22,28 @@ TEST(ProgramFolder, FollowsDxoHomeElseTheExecutableFolder)
         qputenv("DXO_HOME", saved);
 }
 
-TEST(TickClock, ElapsedSurvivesWrapAroundAndSourceCanBeReplaced)
+TEST(TickClock, ElapsedSurvivesWrapAroundAndSourceAndHookCanBeReplacedForAScope)
 {
     EXPECT_EQ(TickClock::elapsed(0xFFFFFF00u, 0x100u), 0x200u);
     quint32 now = 1000;
-    TickClock::setTickSource([&] { return now; });
-    EXPECT_EQ(TickClock::tickCount(), 1000u);
-    now = 1250;
-    EXPECT_EQ(TickClock::tickCount(), 1250u);
-    TickClock::setTickSource({});
     int yields = 0;
-    TickClock::setYieldHook([&] { ++yields; });
+    {
+        TickClock::TickSourceScope clock([&] { return now; });
+        TickClock::YieldHookScope hook([&] { ++yields; });
+        EXPECT_EQ(TickClock::tickCount(), 1000u);
+        {
+            TickClock::TickSourceScope frozen([] { return 7u; });
+            TickClock::YieldHookScope silent([] {});
+            EXPECT_EQ(TickClock::tickCount(), 7u);
+            TickClock::yieldToEvents();
+        }
+        // The outer scope's source and hook are back.
+        now = 1250;
+        EXPECT_EQ(TickClock::tickCount(), 1250u);
+        TickClock::yieldToEvents();
+        EXPECT_EQ(yields, 1);
+    }
+    // No hook any more: a yield processes pending events and calls nothing of the test's.
     TickClock::yieldToEvents();
     EXPECT_EQ(yields, 1);
-    TickClock::setYieldHook({});
 }

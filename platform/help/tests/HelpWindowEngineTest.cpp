@@ -168,3 +168,28 @@ TEST_F(HelpWindowEngineTest, LookupsTopicNumbersPopupsAndClosing)
 }
 
 }
+
+namespace {
+
+// Opens nothing.
+class SilentEngine : public HelpEngine {
+public:
+    void HtmlHelp(QWidget *, const QString &, const HelpRequest &) override {}
+};
+
+TEST(HelpEngine, ScopesPutBackTheEngineTheyReplaced)
+{
+    EXPECT_EQ(&HelpEngine::current(), &HelpWindowEngine::instance());
+    SilentEngine outer, inner;
+    {
+        HelpEngine::Scope outerScope(&outer);
+        {
+            HelpEngine::Scope innerScope(&inner);
+            EXPECT_EQ(&HelpEngine::current(), &inner);
+        }
+        EXPECT_EQ(&HelpEngine::current(), &outer);
+    }
+    EXPECT_EQ(&HelpEngine::current(), &HelpWindowEngine::instance());
+}
+
+}

@@ -74,17 +74,6 @@ struct FakeService : IUpdateService {
 // The clock moves on `step` milliseconds at every yield of the wait.
 class PhoneHomeTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        TickClock::setTickSource([this] { return ticks; });
-        TickClock::setYieldHook([this] { ticks += step; ++yields; });
-    }
-    void TearDown() override
-    {
-        TickClock::setTickSource({});
-        TickClock::setYieldHook({});
-    }
-
     PhoneHome phoneHome(FakeService::Log &log, const std::function<void(FakeService &)> &script = {})
     {
         auto service = std::make_unique<FakeService>(log);
@@ -98,6 +87,8 @@ protected:
     quint32 step = 250;
     int yields = 0;
     MemoryProgressLabel label;
+    TickClock::TickSourceScope clock{[this] { return ticks; }};
+    TickClock::YieldHookScope yieldHook{[this] { ticks += step; ++yields; }};
 };
 
 }
