@@ -106,7 +106,7 @@ void ReminderDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        Load();
+        ErrorBoundary::run([this] { Load(); }, this);
 }
 
 void ReminderDialog::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,6 @@
 #include "frmReferences.h"
 
+#include "ErrorBoundary.h"
 #include "ReferenceList.h"
 
 #include <QLabel>
@@ -44,5 +45,5 @@ void frmReferences::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        Load();
+        ErrorBoundary::run([this] { Load(); }, this);
 }

@@ -3,6 +3,8 @@
 #include "DxoError.h"
 #include "MessageService.h"
 
+#include <QDebug>
+
 namespace ErrorBoundary {
 
 QString describe(const DxoError &error)
@@ -14,23 +16,41 @@ QString describe(const DxoError &error)
     return QStringLiteral("Run-time error '%1':\r\n\r\n%2").arg(code, error.description());
 }
 
-void show(const std::exception_ptr &error, QWidget *owner)
+QString describe(const std::exception_ptr &error)
 {
-    QString text;
     try {
         std::rethrow_exception(error);
     } catch (const DxoError &e) {
-        text = describe(e);
+        return describe(e);
     } catch (const std::exception &e) {
-        text = describe(DxoError(ErrorNumber::DatabaseError, QStringLiteral("DXO"), QString::fromLocal8Bit(e.what())));
+        return describe(DxoError(ErrorNumber::DatabaseError, QStringLiteral("DXO"), QString::fromLocal8Bit(e.what())));
     } catch (...) {
-        text = describe(DxoError(ErrorNumber::DatabaseError, QStringLiteral("DXO"), QStringLiteral("Unknown error")));
+        return describe(DxoError(ErrorNumber::DatabaseError, QStringLiteral("DXO"), QStringLiteral("Unknown error")));
     }
+}
+
+namespace {
+void showText(const QString &text, QWidget *owner)
+{
     try {
         MsgBox(text, MsgStyle::Critical, QStringLiteral("DXO"), owner);
     } catch (...) {
         // A failing message box must not take the program down either.
     }
+}
+}
+
+void show(const std::exception_ptr &error, QWidget *owner)
+{
+    showText(describe(error), owner);
+}
+
+void showLater(const std::exception_ptr &error)
+{
+    const QString text = describe(error);
+    qCritical().noquote() << "An error escaped an event handler:" << text;
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [text] { showText(text, nullptr); }, Qt::QueuedConnection);
 }
 
 bool run(const std::function<void()> &work, QWidget *owner)
@@ -53,7 +73,10 @@ GuardedApplication::GuardedApplication(int &argc, char **argv)
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)
 {
-    bool handled = false;
-    ErrorBoundary::run([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ErrorBoundary::showLater(std::current_exception());
+        return false;
+    }
 }

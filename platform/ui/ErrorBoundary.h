@@ -11,9 +11,9 @@
 class DxoError;
 class QWidget;
 
-// No exception may cross the Qt event loop. Every slot that calls a library or another window
-// runs inside the boundary: an escaping error is shown in a message box with its number and
-// text, and the program goes on.
+// No exception may cross the Qt event loop. Every handler of the system (slots, event
+// filters, close events, timers) runs inside the boundary: an escaping error is shown in a
+// message box with its number and text, and the program goes on.
 namespace ErrorBoundary {
 
 // Runs `work`; returns false when an error escaped it (and was shown).
@@ -21,7 +21,12 @@ bool run(const std::function<void()> &work, QWidget *owner = nullptr);
 
 // "Run-time error '<number>':" and the description, as the program shows an unhandled error.
 QString describe(const DxoError &error);
+QString describe(const std::exception_ptr &error);
 void show(const std::exception_ptr &error, QWidget *owner = nullptr);
+
+// For an error that reached the event loop itself: logs it at once and shows its box from
+// the event loop afterwards, never from inside the event delivery it escaped.
+void showLater(const std::exception_ptr &error);
 
 }
 
@@ -34,7 +39,8 @@ QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, QObj
     });
 }
 
-// The last line of defence: an exception that escapes any event handler is shown, not fatal.
+// The last resort: an exception that escapes an event handler after all is logged and shown
+// afterwards, not fatal.
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int &argc, char **argv);

@@ -2,6 +2,7 @@
 #include "ErrorBoundary.h"
 #include "RecordingMessageService.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -34,4 +35,32 @@ TEST(ErrorBoundary, GuardedSlotErrorsNeverReachTheEventLoop)
     button.click();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(recorder.boxes().size(), 2);
+}
+
+namespace {
+QStringList &criticalLog()
+{
+    static QStringList lines;
+    return lines;
+}
+}
+
+TEST(ErrorBoundary, AnErrorThatReachedTheEventLoopIsLoggedAtOnceAndShownFromTheLoopAfterwards)
+{
+    RecordingMessageService recorder;
+    criticalLog().clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtCriticalMsg)
+            criticalLog().append(text);
+    });
+    ErrorBoundary::showLater(std::make_exception_ptr(Errors::overflow(QStringLiteral("KORMONO"))));
+    qInstallMessageHandler(previous);
+
+    ASSERT_EQ(criticalLog().size(), 1);
+    EXPECT_TRUE(criticalLog()[0].contains(QStringLiteral("Run-time error '6':\r\n\r\nOverflow")));
+    EXPECT_TRUE(recorder.boxes().isEmpty()); // nothing shown inside the delivery it escaped
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(recorder.boxes().size(), 1);
+    EXPECT_EQ(recorder.boxes()[0].prompt, QStringLiteral("Run-time error '6':\r\n\r\nOverflow"));
+    EXPECT_EQ(recorder.boxes()[0].title, QStringLiteral("DXO"));
 }
