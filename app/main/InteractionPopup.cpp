@@ -69,7 +69,7 @@ QLabel *InteractionPopup::picture()
 
 QELInterfaceMain &InteractionPopup::mainWindow()
 {
-    auto *main = qobject_cast<QELInterfaceMain *>(Forms::loadedByName(QStringLiteral("QELInterfaceMain")));
+    auto *main = Forms::loaded<QELInterfaceMain>();
     if (!main)
         throw DxoError(ErrorNumber::InvalidUseOfNull, QStringLiteral("DXO"), QStringLiteral("The main window is not loaded."));
     return *main;

@@ -25,6 +25,7 @@
 #include "OnlineSupport.h"
 #include "PrescriptionGenerator.h"
 #include "ProgramFolder.h"
+#include "QELSplash.h"
 #include "SQLTidy.h"
 #include "Settings.h"
 #include "SettingsDefaults.h"
@@ -226,12 +227,9 @@ void QELInterfaceMain::Load()
     Forms::get<InteractionMatrix>();
     static_cast<IInteractionMatrix *>(Forms::get<InteractionMatrix>())->popLists();
 
-    // The start-up may still be running inside the splash window that loads this one, so the
-    // splash goes once control is back in the event loop.
-    if (QWidget *splash = Forms::loadedByName(QStringLiteral("QELSplash"))) {
-        splash->hide();
-        splash->deleteLater();
-    }
+    // The start-up may still be running inside the splash window that loads this one; the
+    // registry deletes the splash once control is back in the event loop.
+    Forms::unload<QELSplash>();
 
     // Generic Name mode. The window has only just been shown and may not be the active one
     // yet, so the mode starts without waiting for that.
@@ -248,9 +246,15 @@ void QELInterfaceMain::closeEvent(QCloseEvent *event)
         m_closeAfterUpdate = true;
         return;
     }
-    QueryUnload();
     event->accept();
-    Unload();
+    ErrorBoundary::run(
+        [this] {
+            QueryUnload();
+            Unload();
+            // Closing the main window unloads it, through the registry like any window.
+            Forms::unload<QELInterfaceMain>();
+        },
+        this);
 }
 
 void QELInterfaceMain::QueryUnload()

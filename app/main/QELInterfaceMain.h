@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IMainWindow.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -33,10 +35,8 @@ struct MonographContent;
 // Load (run once, by the start-up) fills the search boxes, pre-loads the windows it keeps
 // hidden until needed and shows the window; closing the window unloads them again.
 //
-// Windows of modules that cannot link against this one find it with
-// Forms::loadedByName("QELInterfaceMain") and may call ShowDrugByGeneric_Name and
-// refreshClientPatientSearchBy by name (QMetaObject::invokeMethod).
-class QELInterfaceMain : public QWidget {
+// Windows of other areas reach it through IMainWindow (Forms::loaded<IMainWindow>()).
+class QELInterfaceMain : public QWidget, public IMainWindow {
     Q_OBJECT
 public:
     explicit QELInterfaceMain(QWidget *parent = nullptr);
@@ -49,17 +49,17 @@ public:
     // buttons, every other display joins the history. A display that fails (a name the drug
     // database lacks) raises its error and leaves the window, the current drug and the history
     // as they were.
-    Q_INVOKABLE void ShowDrugByGeneric_Name(const QString &genericName, bool fromHistory = false);
+    void ShowDrugByGeneric_Name(const QString &genericName, bool fromHistory = false) override;
     // Refills the client / patient search box (after a client or patient was saved).
-    Q_INVOKABLE void refreshClientPatientSearchBy();
+    void refreshClientPatientSearchBy() override;
     // The search panel's handlers (box 1 to 5), as the boxes' events run them.
     void ComboChangeHandler(QComboBox *box, qint32 &itemData);
     void ComboClickHandler(qint16 &boxNumber);
 
     // The drug on show: set by the drug display, mirrored in callingDrugID / callingGenName.
-    bool hasCurrentDrug() const { return m_currentDrug.has_value(); }
-    qint16 currentDrugId() const;
-    QString currentDrugName() const;
+    bool hasCurrentDrug() const override { return m_currentDrug.has_value(); }
+    qint16 currentDrugId() const override;
+    QString currentDrugName() const override;
     void setCurrentDrug(qint16 drugId, const QString &genericName);
 
     // The Back/Forward history: the generic names shown and the position in it. Load starts

@@ -120,8 +120,6 @@ QELInterfaceMain::QELInterfaceMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("QELInterfaceMain"));
     setWindowTitle(QStringLiteral("DXO - Dexoria"));
-    // Closing the main window unloads it; the registry then sees it gone.
-    setAttribute(Qt::WA_DeleteOnClose);
 
     buildMenus();
 

@@ -1,19 +1,8 @@
 #include "PrescriptionGenerator.h"
 
+#include "DxoError.h"
 #include "Forms.h"
-
-#include <QLabel>
-
-namespace {
-// The main window's current drug, read from its hidden label as the real writer does.
-QString callingGenName()
-{
-    const QString labelName = QStringLiteral("callingGenName");
-    QWidget *main = Forms::loadedByName(QStringLiteral("QELInterfaceMain"));
-    const QLabel *label = main ? main->findChild<QLabel *>(labelName) : nullptr;
-    return label ? label->text() : labelName;
-}
-}
+#include "IMainWindow.h"
 
 PrescriptionGenerator::PrescriptionGenerator(QWidget *parent)
     : StandInWindow(QStringLiteral("PrescriptionGenerator"), QStringLiteral("Prescribe To Patient"), parent)
@@ -23,7 +12,10 @@ PrescriptionGenerator::PrescriptionGenerator(QWidget *parent)
 void PrescriptionGenerator::frmInit()
 {
     recordCall(QStringLiteral("frmInit()"));
-    const QString name = callingGenName();
-    m_preselected = name != QStringLiteral("callingGenName") ? name : NoDrugText;
+    // The main window's drug on show, as the real writer preselects it.
+    const IMainWindow *main = Forms::loaded<IMainWindow>();
+    if (!main)
+        throw DxoError(ErrorNumber::InvalidUseOfNull, QStringLiteral("DXO"), QStringLiteral("The main window is not loaded."));
+    m_preselected = main->hasCurrentDrug() ? main->currentDrugName() : NoDrugText;
     setStatus(QStringLiteral("Drug: %1").arg(m_preselected));
 }

@@ -1,9 +1,10 @@
 #include "frmDevedudezazurChart.h"
 
+#include "Forms.h"
+
 frmDevedudezazurChart::frmDevedudezazurChart(QWidget *parent)
     : StandInWindow(QStringLiteral("frmDevedudezazurChart"), QStringLiteral("Devedudezazur Agents"), parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
 }
 
 void frmDevedudezazurChart::setTag(const QString &species)
@@ -18,4 +19,12 @@ void frmDevedudezazurChart::showEvent(QShowEvent *event)
     setStatus(table.isEmpty() ? QStringLiteral("No chart for \"%1\".").arg(m_tag)
                               : QStringLiteral("Chart table: %1").arg(table));
     StandInWindow::showEvent(event);
+}
+
+void frmDevedudezazurChart::done(int result)
+{
+    StandInWindow::done(result);
+    // However it closes, the chart unloads itself: the next chart button builds a fresh one.
+    if (Forms::loaded<frmDevedudezazurChart>() == this)
+        Forms::unload<frmDevedudezazurChart>();
 }

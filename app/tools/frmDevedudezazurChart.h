@@ -13,6 +13,8 @@ public:
     QString tag() const override { return m_tag; }
     void setTag(const QString &species) override;
 
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 

@@ -1,9 +1,10 @@
 #include "Forms.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace {
-QHash<std::type_index, QPointer<QWidget>> &loaded()
+QHash<std::type_index, QPointer<QWidget>> &registry()
 {
     static QHash<std::type_index, QPointer<QWidget>> windows;
     return windows;
@@ -21,54 +22,74 @@ void report(QWidget *window, bool isLoaded)
         observer()(window, isLoaded);
 }
 
-bool isNamed(const QWidget *window, const QString &className)
+bool livesInside(const QWidget *window, const QWidget *outer)
 {
-    return window && QLatin1String(window->metaObject()->className()) == className;
+    for (const QWidget *parent = window->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (parent == outer)
+            return true;
+    }
+    return false;
 }
 }
 
 QWidget *Forms::find(std::type_index type)
 {
-    auto it = loaded().find(type);
-    if (it == loaded().end())
+    auto it = registry().find(type);
+    if (it == registry().end())
         return nullptr;
-    if (it.value().isNull()) { // destroyed elsewhere (closed with delete-on-close)
-        loaded().erase(it);
+    if (it.value().isNull()) { // destroyed elsewhere
+        registry().erase(it);
         return nullptr;
     }
     return it.value().data();
 }
 
+QList<QWidget *> Forms::loadedWindows()
+{
+    QList<QWidget *> windows;
+    for (const QPointer<QWidget> &window : std::as_const(registry())) {
+        if (window)
+            windows.append(window.data());
+    }
+    return windows;
+}
+
 void Forms::remember(std::type_index type, QWidget *window)
 {
-    loaded().insert(type, window);
+    registry().insert(type, window);
     report(window, true);
 }
 
-void Forms::destroy(std::type_index type)
+void Forms::unload(std::type_index type)
 {
-    QPointer<QWidget> window = loaded().take(type);
+    const QPointer<QWidget> window = registry().take(type);
+    if (!window)
+        return;
+    // Deleting the window would take the loaded windows it owns with it: they leave the
+    // registry first, so it never holds a window that is about to go.
+    QList<std::type_index> inside;
+    for (auto it = registry().cbegin(); it != registry().cend(); ++it) {
+        if (it.value() && livesInside(it.value().data(), window.data()))
+            inside.append(it.key());
+    }
+    for (std::type_index owned : inside)
+        unload(owned);
     report(window.data(), false);
-    delete window.data();
+    window->hide();
+    window->deleteLater();
 }
 
 void Forms::unloadAll()
 {
-    const auto windows = loaded();
-    loaded().clear();
+    const auto windows = registry();
+    registry().clear();
     for (const QPointer<QWidget> &window : windows) {
         report(window.data(), false);
         delete window.data();
     }
-}
-
-QWidget *Forms::loadedByName(const QString &className)
-{
-    for (auto it = loaded().cbegin(); it != loaded().cend(); ++it) {
-        if (isNamed(it.value().data(), className))
-            return it.value().data();
-    }
-    return nullptr;
+    // Windows unloaded earlier may still wait for the event loop to delete them.
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 Forms::ObserverScope::ObserverScope(Observer newObserver)

@@ -2,6 +2,7 @@
 
 #include "ScopedOverride.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -11,7 +12,7 @@
 
 // One application-wide instance per window class, created hidden on first use, as the
 // windows expect of each other: Forms::get<frmAbout>() loads it, Forms::unload<frmAbout>()
-// destroys it if it is loaded, and the next get() builds a fresh one.
+// unloads it if it is loaded, and the next get() builds a fresh one.
 class Forms {
 public:
     template <typename Window>
@@ -30,22 +31,35 @@ public:
         return find(typeid(Window)) != nullptr;
     }
 
-    // Never creates a window only to destroy it.
+    // The loaded window that is a `T`, its own class or an interface it implements
+    // (Forms::loaded<IMainWindow>()), or nullptr. Never loads one.
+    template <typename T>
+    static T *loaded()
+    {
+        if (QWidget *exact = find(typeid(T)))
+            return dynamic_cast<T *>(exact);
+        for (QWidget *window : loadedWindows()) {
+            if (auto *typed = dynamic_cast<T *>(window))
+                return typed;
+        }
+        return nullptr;
+    }
+
+    // Takes the window out of the registry, hides it (which ends its exec()) and deletes it
+    // once control is back in the event loop, so a window may unload itself from its own
+    // handler or from inside its exec(). Loaded windows that live inside it (dialogs it owns)
+    // are unloaded first. Never creates a window only to unload it.
     template <typename Window>
     static void unload()
     {
-        destroy(typeid(Window));
+        unload(typeid(Window));
     }
 
-    // Destroys every loaded window (program end, test tear-down).
+    // Destroys every loaded window at once, and those unloaded before whose deletion is
+    // still pending (program end, test tear-down).
     static void unloadAll();
 
-    // The loaded window whose class is named `className` ("QELInterfaceMain"), or nullptr:
-    // for a window that reaches one of a module it cannot link against (a later subsystem
-    // reading the main window's controls). Never loads one.
-    static QWidget *loadedByName(const QString &className);
-
-    // Told of every window the registry creates (loaded true) and destroys (false), in order;
+    // Told of every window the registry creates (loaded true) and unloads (false), in order;
     // for tests. A scope installs one for its life and then puts back the one before.
     using Observer = std::function<void(QWidget *window, bool loaded)>;
     class ObserverScope {
@@ -58,6 +72,7 @@ public:
 
 private:
     static QWidget *find(std::type_index type);
+    static QList<QWidget *> loadedWindows();
     static void remember(std::type_index type, QWidget *window);
-    static void destroy(std::type_index type);
+    static void unload(std::type_index type);
 };

@@ -1,6 +1,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "DrugSearchPanel.h"
+#include "IMainWindow.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -211,7 +212,7 @@ TEST_F(DrugSearch, ClientPatientBoxCarriesThePatientAndListsEachPrescribedDrugOn
     // A patient saved elsewhere shows after the refresh.
     runScript(env.programFile(QStringLiteral("qelclients.mdb")),
               QStringLiteral("INSERT INTO patients (Patient_ID, Client_ID, Patient_Name) VALUES (13, 2, 'Max');"));
-    QMetaObject::invokeMethod(Forms::loadedByName(QStringLiteral("QELInterfaceMain")), "refreshClientPatientSearchBy");
+    Forms::loaded<IMainWindow>()->refreshClientPatientSearchBy();
     EXPECT_EQ(entries(box(5)), (QStringList{"Adams / Bella", "Adams / Max", "Smith / Rex", "Smith / Tom"}));
     EXPECT_EQ(box(5)->itemData(1).toInt(), 13);
 }

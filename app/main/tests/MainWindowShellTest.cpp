@@ -1,10 +1,14 @@
 #include "MainWindowTestSupport.h"
 
 #include "AppGlobals.h"
+#include "DGIPopup.h"
+#include "DTCIPopup.h"
+#include "DTDIPopup.h"
 #include "DosageCalc.h"
 #include "DrugDataUpdates.h"
 #include "DrugSearchPanel.h"
 #include "DxoSettingsKey.h"
+#include "ErrorBoundary.h"
 #include "HtmlDocument.h"
 #include "HtmlView.h"
 #include "InteractionMatrix.h"
@@ -117,8 +121,13 @@ TEST_F(MainWindowShell, LoadFillsTheBoxesPreloadsTheHiddenWindowsAndWaitsForAFir
 
     EXPECT_EQ(loads, (QStringList{"QELInterfaceMain", "DGIPopup", "DTCIPopup", "DTDIPopup", "DosageCalc",
                                   "PrescriptionGenerator", "InteractionMatrix"}));
-    for (const QString &name : loads.mid(1))
-        EXPECT_FALSE(Forms::loadedByName(name)->isVisible()) << name.toStdString();
+    const QList<QWidget *> preloaded = {Forms::loaded<DGIPopup>(), Forms::loaded<DTCIPopup>(),
+                                        Forms::loaded<DTDIPopup>(), Forms::loaded<DosageCalc>(),
+                                        Forms::loaded<PrescriptionGenerator>(), Forms::loaded<InteractionMatrix>()};
+    for (QWidget *window : preloaded) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+    }
     EXPECT_EQ(callsOf(Forms::get<InteractionMatrix>()), QStringList{"popLists()"});
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
@@ -129,7 +138,7 @@ TEST_F(MainWindowShell, ExitUnloadsThePreloadedAndPrintWindowsInOrderAndLeavesTh
     main->ShowDrugByGeneric_Name(QStringLiteral("Amoxicillin"));
     button(QStringLiteral("cmdBBPrintClientInfo_2"))->click();
     button(QStringLiteral("cmdBSAChart"))->click();
-    QPointer<QWidget> reference = Forms::loadedByName(QStringLiteral("frmReference"));
+    QPointer<QWidget> reference = Forms::loaded<frmReference>();
     ASSERT_TRUE(reference);
 
     unloads.clear();
@@ -137,7 +146,7 @@ TEST_F(MainWindowShell, ExitUnloadsThePreloadedAndPrintWindowsInOrderAndLeavesTh
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_EQ(unloads, (QStringList{"DGIPopup", "DTCIPopup", "DTDIPopup", "PrescriptionGenerator", "DosageCalc",
-                                    "InteractionMatrix", "hdnBrowserForm"}));
+                                    "InteractionMatrix", "hdnBrowserForm", "QELInterfaceMain"}));
     EXPECT_FALSE(loads.contains(QStringLiteral("frmCIPrintOption"))); // never made only to go again
     EXPECT_FALSE(Forms::isLoaded<QELInterfaceMain>());
     ASSERT_TRUE(reference);
@@ -187,6 +196,19 @@ TEST_F(MainWindowShell, ToolButtonsOpenTheirWindowsWithoutOwnerAndPresetTheCurre
     }
     EXPECT_EQ(matrix->calls().first(), QStringLiteral("popLists()"));
     EXPECT_EQ(matrix->calls().count(QStringLiteral("popLists()")), 1);
+}
+
+TEST_F(MainWindowShell, TheWriterReadsTheDrugOnShowThroughTheMainWindowsInterfaceAndNeedsOneLoaded)
+{
+    auto *writer = Forms::get<PrescriptionGenerator>();
+    EXPECT_FALSE(ErrorBoundary::run([writer] { writer->frmInit(); }));
+    ASSERT_EQ(messages.boxes().size(), 1);
+    EXPECT_TRUE(messages.boxes()[0].prompt.endsWith(QStringLiteral("The main window is not loaded.")));
+
+    load();
+    main->ShowDrugByGeneric_Name(QStringLiteral("Xylazine"));
+    writer->frmInit();
+    EXPECT_EQ(writer->preselectedDrug(), QStringLiteral("Xylazine"));
 }
 
 TEST_F(MainWindowShell, MenuItemsOpenTheirDialogsModallyOwnedByTheMainWindow)
@@ -282,14 +304,14 @@ TEST_F(MainWindowShell, ReferencePagesShareOneWindowWithoutOwner)
         QFile::copy(QDir(ScopedTestEnvironment::builtProgramDir()).filePath(page), env.programFile(page));
     load();
     button(QStringLiteral("cmdBSAChart"))->click();
-    auto *reference = static_cast<frmReference *>(Forms::loadedByName(QStringLiteral("frmReference")));
+    auto *reference = Forms::loaded<frmReference>();
     ASSERT_NE(reference, nullptr);
     EXPECT_TRUE(reference->isVisible());
     EXPECT_EQ(reference->parentWidget(), nullptr);
     EXPECT_EQ(reference->view()->Document()->filePath(), env.programFile(frmReference::BodySurfaceAreaChart));
 
     button(QStringLiteral("cmdLatinAbbrev"))->click();
-    EXPECT_EQ(Forms::loadedByName(QStringLiteral("frmReference")), reference);
+    EXPECT_EQ(Forms::loaded<frmReference>(), reference);
     EXPECT_EQ(reference->view()->Document()->filePath(), env.programFile(frmReference::CommonAbbreviations));
 }
 

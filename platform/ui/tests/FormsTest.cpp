@@ -1,4 +1,11 @@
+#include "ErrorBoundary.h"
 #include "Forms.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +16,21 @@ struct CountedWindow : QWidget {
     ~CountedWindow() override { --alive; }
 };
 struct OtherWindow : QWidget {};
+
+// An interface a window may implement, for finding the window by it.
+class Greeting {
+public:
+    virtual ~Greeting() = default;
+    virtual QString greeting() const = 0;
+};
+struct GreetingWindow : QWidget, Greeting {
+    QString greeting() const override { return QStringLiteral("hello"); }
+};
+
+void deletePending()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TEST(Forms, OneHiddenInstancePerClassUntilUnloaded)
 {
@@ -21,9 +43,12 @@ TEST(Forms, OneHiddenInstancePerClassUntilUnloaded)
     EXPECT_EQ(Forms::get<CountedWindow>(), first);
     EXPECT_NE(static_cast<QWidget *>(Forms::get<OtherWindow>()), static_cast<QWidget *>(first));
 
+    first->show();
     Forms::unload<CountedWindow>();
-    EXPECT_EQ(CountedWindow::alive, 0);
     EXPECT_FALSE(Forms::isLoaded<CountedWindow>());
+    EXPECT_FALSE(first->isVisible()); // hidden at once, deleted once the event loop runs
+    deletePending();
+    EXPECT_EQ(CountedWindow::alive, 0);
     EXPECT_TRUE(Forms::isLoaded<OtherWindow>());
 
     // A window destroyed elsewhere is simply no longer loaded.
@@ -31,5 +56,120 @@ TEST(Forms, OneHiddenInstancePerClassUntilUnloaded)
     EXPECT_FALSE(Forms::isLoaded<CountedWindow>());
     Forms::unloadAll();
     EXPECT_FALSE(Forms::isLoaded<OtherWindow>());
+}
+
+TEST(Forms, LoadedFindsAWindowByItsClassOrAnInterfaceWithoutLoadingOne)
+{
+    EXPECT_EQ(Forms::loaded<Greeting>(), nullptr);
+    EXPECT_EQ(Forms::loaded<GreetingWindow>(), nullptr);
+    EXPECT_FALSE(Forms::isLoaded<GreetingWindow>());
+
+    Forms::get<OtherWindow>();
+    GreetingWindow *window = Forms::get<GreetingWindow>();
+    EXPECT_EQ(Forms::loaded<GreetingWindow>(), window);
+    ASSERT_EQ(Forms::loaded<Greeting>(), static_cast<Greeting *>(window));
+    EXPECT_EQ(Forms::loaded<Greeting>()->greeting(), QStringLiteral("hello"));
+    Forms::unloadAll();
+    EXPECT_EQ(Forms::loaded<Greeting>(), nullptr);
+}
+
+TEST(Forms, UnloadingAWindowUnloadsTheLoadedWindowsItOwnsFirst)
+{
+    QList<std::pair<QWidget *, bool>> reports;
+    Forms::ObserverScope observer([&](QWidget *window, bool loaded) { reports.append({window, loaded}); });
+    QWidget *owner = Forms::get<OtherWindow>();
+    QPointer<CountedWindow> owned = Forms::get<CountedWindow>();
+    owned->setParent(owner, Qt::Dialog); // as a window shown modally over its owner
+    Forms::unload<OtherWindow>();
+    EXPECT_FALSE(Forms::isLoaded<CountedWindow>());
+    const QList<std::pair<QWidget *, bool>> expected = {
+        {owner, true}, {owned.data(), true}, {owned.data(), false}, {owner, false}};
+    EXPECT_EQ(reports, expected);
+    deletePending();
+    EXPECT_TRUE(owned.isNull());
+}
+
+TEST(Forms, ObserverScopesPutBackTheObserverTheyReplaced)
+{
+    int outer = 0, inner = 0;
+    Forms::ObserverScope outerScope([&](QWidget *, bool) { ++outer; });
+    {
+        Forms::ObserverScope innerScope([&](QWidget *, bool) { ++inner; });
+        Forms::get<OtherWindow>();
+    }
+    Forms::unload<OtherWindow>();
+    deletePending();
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(outer, 1);
+}
+
+// A dialog that unloads itself from its own button and goes on using itself afterwards, as
+// a window's handler does after it asked to go.
+class SelfUnloadingDialog : public QDialog {
+public:
+    static inline int made = 0;
+    const int serial = ++made;
+    QPushButton *button = new QPushButton(QStringLiteral("Done"), this);
+    QString note;
+
+    SelfUnloadingDialog()
+    {
+        connectGuarded(button, &QPushButton::clicked, this, [this](bool) {
+            Forms::unload<SelfUnloadingDialog>();
+            note = QStringLiteral("unloaded by window %1").arg(serial);
+            button->setText(note);
+            setWindowTitle(note);
+        });
+    }
+};
+
+TEST(Forms, AWindowMayUnloadItselfFromItsOwnButtonAndGetThenGivesAFreshOne)
+{
+    SelfUnloadingDialog *window = Forms::get<SelfUnloadingDialog>();
+    const int serial = window->serial;
+    QPointer<SelfUnloadingDialog> guard = window;
+    window->show();
+    QTest::mouseClick(window->button, Qt::LeftButton);
+    ASSERT_FALSE(guard.isNull()); // not deleted under its own handler
+    EXPECT_EQ(window->note, QStringLiteral("unloaded by window %1").arg(serial));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(Forms::isLoaded<SelfUnloadingDialog>());
+
+    deletePending();
+    EXPECT_TRUE(guard.isNull());
+    SelfUnloadingDialog *fresh = Forms::get<SelfUnloadingDialog>();
+    EXPECT_NE(fresh->serial, serial);
+    EXPECT_TRUE(fresh->note.isEmpty());
+    Forms::unloadAll();
+}
+
+TEST(Forms, AWindowMayUnloadItselfInsideItsExecAndGetThenGivesAFreshOne)
+{
+    SelfUnloadingDialog *window = Forms::get<SelfUnloadingDialog>();
+    const int serial = window->serial;
+    QPointer<SelfUnloadingDialog> guard = window;
+    bool clicked = false;
+    QTimer::singleShot(0, window, [&] {
+        clicked = true;
+        QTest::mouseClick(window->button, Qt::LeftButton);
+    });
+    // The caller's handler: exec() ends when the window unloads itself, and the caller goes
+    // on without touching the window again.
+    ErrorBoundary::run([&] { window->exec(); });
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(Forms::isLoaded<SelfUnloadingDialog>());
+
+    deletePending();
+    EXPECT_TRUE(guard.isNull());
+    SelfUnloadingDialog *fresh = Forms::get<SelfUnloadingDialog>();
+    EXPECT_NE(fresh->serial, serial);
+
+    // A fresh one runs its exec() and unloads itself again just the same.
+    guard = fresh;
+    QTimer::singleShot(0, fresh, [fresh] { fresh->button->click(); });
+    fresh->exec();
+    deletePending();
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_FALSE(Forms::isLoaded<SelfUnloadingDialog>());
 }
 }
