@@ -64,7 +64,7 @@ protected:
     {
         QString text;
         for (int i = 1; i <= words; ++i) {
-            text += QStringLiteral("w%1 ").arg(i, 4, 10, QLatin1Char('0'));
+            text += PageTestSupport::numberedWord(i) + QLatin1Char(' ');
             if (i % 50 == 0)
                 text += QStringLiteral("' || char(13, 10) || '");
         }
@@ -218,7 +218,6 @@ TEST_P(PrintDrugInfoFonts, EveryLineOfALongMonographPrintsOnceOnThePageWhereItSh
 
     const auto pages = PageTestSupport::pdfLines(pdf());
     ASSERT_GE(pages.size(), 3);
-    static const QRegularExpression numbered(QStringLiteral("^w\\d{4}$"));
     QStringList inBody;
     for (int i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(i + 1);
@@ -228,23 +227,14 @@ TEST_P(PrintDrugInfoFonts, EveryLineOfALongMonographPrintsOnceOnThePageWhereItSh
         EXPECT_EQ(pages[i].last().words.first().text, monographUrl());
         for (int line = 1; line + 1 < pages[i].size(); ++line) {
             for (const auto &word : pages[i][line].words) {
-                if (numbered.match(word.text).hasMatch())
+                if (PageTestSupport::isNumberedWord(word.text))
                     inBody << word.text;
             }
         }
     }
-    QStringList expected;
-    for (int i = 1; i <= Words; ++i)
-        expected << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+    const QStringList expected = PageTestSupport::numberedWords(Words);
     EXPECT_EQ(PageTestSupport::firstDifference(inBody, expected), QString());
-    // Once in the whole text layer: a copy clipped out of sight would be found here too.
-    QStringList everywhere;
-    for (const auto &word : PageTestSupport::pdfWords(pdf())) {
-        if (numbered.match(word.text).hasMatch())
-            everywhere << word.text;
-    }
-    everywhere.sort();
-    EXPECT_EQ(PageTestSupport::firstDifference(everywhere, expected), QString());
+    EXPECT_EQ(PageTestSupport::firstDifference(PageTestSupport::numberedWordsInTextLayer(pdf()), expected), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, PrintDrugInfoFonts, ::testing::ValuesIn(PageTestSupport::PageTestFonts),

@@ -22,7 +22,7 @@ QByteArray longPage(int *wordCount)
     const auto words = [&word](int count) {
         QByteArray text;
         for (int i = 0; i < count; ++i)
-            text += "w" + QByteArray::number(++word).rightJustified(4, '0') + ' ';
+            text += PageTestSupport::numberedWord(++word).toLatin1() + ' ';
         return text;
     };
     for (int p = 0; p < 24; ++p) {
@@ -69,7 +69,6 @@ TEST_P(PagePrinterTest, EveryBodyLinePrintsOnceOnThePageWhereItShows)
     ASSERT_GE(pages.size(), 3);
     const QString url = view.Document()->url();
     const auto headers = PageTestSupport::pdfHeadersAndFooters(pdf);
-    static const QRegularExpression numbered(QStringLiteral("^w\\d{4}$"));
     QStringList bodyWords;
     for (int i = 0; i < pages.size(); ++i) {
         SCOPED_TRACE(i + 1);
@@ -82,18 +81,9 @@ TEST_P(PagePrinterTest, EveryBodyLinePrintsOnceOnThePageWhereItShows)
         }
     }
     // Between the headers and the footers every word once, in the order it was written.
-    QStringList expected;
-    for (int i = 1; i <= wordCount; ++i)
-        expected << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+    const QStringList expected = PageTestSupport::numberedWords(wordCount);
     EXPECT_EQ(PageTestSupport::firstDifference(bodyWords, expected), QString());
-    // Once in the whole text layer: a copy clipped out of sight would be found here too.
-    QStringList everyNumberedWord;
-    for (const auto &word : PageTestSupport::pdfWords(pdf)) {
-        if (numbered.match(word.text).hasMatch())
-            everyNumberedWord << word.text;
-    }
-    everyNumberedWord.sort();
-    EXPECT_EQ(PageTestSupport::firstDifference(everyNumberedWord, expected), QString());
+    EXPECT_EQ(PageTestSupport::firstDifference(PageTestSupport::numberedWordsInTextLayer(pdf), expected), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, PagePrinterTest, ::testing::ValuesIn(PageTestSupport::PageTestFonts),

@@ -162,6 +162,36 @@ inline QString firstDifference(const QStringList &actual, const QStringList &exp
     return QString();
 }
 
+// Long test pages are written as numbered words "w0001", "w0002", …: each can be found once.
+inline QString numberedWord(int number)
+{
+    return QStringLiteral("w%1").arg(number, 4, 10, QLatin1Char('0'));
+}
+inline bool isNumberedWord(const QString &text)
+{
+    static const QRegularExpression numbered(QStringLiteral("^w\\d{4}$"));
+    return numbered.match(text).hasMatch();
+}
+inline QStringList numberedWords(int count)
+{
+    QStringList words;
+    for (int i = 1; i <= count; ++i)
+        words << numberedWord(i);
+    return words;
+}
+// Every numbered word of the PDF's whole text layer, sorted: a copy clipped out of sight is
+// found here too.
+inline QStringList numberedWordsInTextLayer(const QString &pdf)
+{
+    QStringList found;
+    for (const auto &word : pdfWords(pdf)) {
+        if (isNumberedWord(word.text))
+            found << word.text;
+    }
+    found.sort();
+    return found;
+}
+
 // What the header and the footer of one page read: the page's top and bottom line by place,
 // split at the middle of the page.
 struct HeaderFooterText {
