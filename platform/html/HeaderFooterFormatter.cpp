@@ -1,5 +1,7 @@
 #include "HeaderFooterFormatter.h"
 
+#include "ShortDate.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -20,7 +22,7 @@ HeaderFooterLine HeaderFooterFormatter::format(const QString &codes, const Heade
         case '&': text += QLatin1Char('&'); break;
         case 'w': text += context.title; break;
         case 'u': text += context.url; break;
-        case 'd': text += locale.toString(context.printedAt.date(), QLocale::ShortFormat); break;
+        case 'd': text += ShortDate::format(context.printedAt.date(), locale); break;
         case 'D': text += locale.toString(context.printedAt.date(), QLocale::LongFormat); break;
         case 't': text += locale.toString(context.printedAt.time(), QLocale::ShortFormat); break;
         case 'T': text += context.printedAt.time().toString(QStringLiteral("HH:mm:ss")); break;

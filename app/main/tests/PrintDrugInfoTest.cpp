@@ -5,6 +5,7 @@
 #include "PageSetup.h"
 #include "PageTestSupport.h"
 #include "PrintSink.h"
+#include "ShortDate.h"
 
 #include <QDate>
 #include <QDeadlineTimer>
@@ -103,10 +104,10 @@ TEST_F(PrintDrugInfo, PrintsTheMonographFrameUnderThePageSetupHeaderAndFooterAnd
         setPageSetup(QLatin1String(c.header), QLatin1String(c.footer));
         const QByteArray hiveBefore = userHive();
         ASSERT_FALSE(hiveBefore.isEmpty());
-        const QString dayBefore = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        const QString dayBefore = ShortDate::format(QDate::currentDate());
 
         click(QStringLiteral("cmdBBPrintDrugInfo_1"));
-        const QString dayAfter = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        const QString dayAfter = ShortDate::format(QDate::currentDate());
         EXPECT_TRUE(messages.boxes().isEmpty());
         EXPECT_EQ(dialogsShown, 0);
         EXPECT_EQ(userHive(), hiveBefore);

@@ -1,4 +1,5 @@
 #include "HeaderFooterFormatter.h"
+#include "ShortDate.h"
 
 #include <QLocale>
 
@@ -16,7 +17,7 @@ struct Case {
 TEST(HeaderFooterFormatter, ExpandsTheCodesAndSplitsAlignmentAtB)
 {
     const QDateTime printedAt(QDate(2024, 3, 9), QTime(14, 5, 7));
-    const QString date = QLocale().toString(printedAt.date(), QLocale::ShortFormat);
+    const QString date = ShortDate::format(printedAt.date());
     const QString url = QStringLiteral("file:///opt/dxo/prnClientInfo.htm");
     const Case cases[] = {
         {"&w&bPage &p of &P", 1, 2, {QStringLiteral("T"), {}, QStringLiteral("Page 1 of 2")}},
