@@ -5,9 +5,9 @@
 #include "Forms.h"
 #include "MessageService.h"
 #include "PhoneHome.h"
-#include "ProgramFolder.h"
 #include "QtProgressLabel.h"
 #include "UpdateErrors.h"
+#include "UpdateServiceOptions.h"
 #include "VariantConvert.h"
 #include "VersionRecord.h"
 #include "frmProgress.h"
@@ -136,7 +136,7 @@ void DrugDataUpdates::DataUpdate(bool userRequested)
         phoneHome->setTheProgressLabel(&caption);
         const OnExit dropLabel([&phoneHome] { phoneHome->setTheProgressLabel(nullptr); });
         try {
-            status = phoneHome->DoDataUpdate(ProgramFolder::filePath(QStringLiteral("QEL.mde")));
+            status = phoneHome->DoDataUpdate(UpdateServiceOptions().drugDatabasePath);
         } catch (const DxoError &error) {
             // The service stopped answering: nothing was installed.
             if (!UpdateErrors::isSourceProblem(error))

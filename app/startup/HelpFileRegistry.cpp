@@ -12,13 +12,12 @@ const QStringList kLevels{QStringLiteral("Microsoft"), QStringLiteral("Windows")
 // The key when it exists; reading creates nothing.
 std::optional<RegistryKey> openKey()
 {
-    RegistryKey key = RegistryComponent::shared().KeyFromPath(kParent);
-    for (const QString &level : kLevels) {
-        if (!key.SubKeys().Contains(level))
-            return std::nullopt;
-        key = key.SubKeys().Item(level);
-    }
-    return key;
+    // One multi-level name: every look-up reads the settings file again.
+    const RegistryKey parent = RegistryComponent::shared().KeyFromPath(kParent);
+    const QString levels = kLevels.join(QLatin1Char('\\'));
+    if (!parent.SubKeys().Contains(levels))
+        return std::nullopt;
+    return parent.SubKeys().Item(levels);
 }
 
 }

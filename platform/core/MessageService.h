@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScopedOverride.h"
+#include <QScopedValueRollback>
 
 #include <QString>
 
@@ -53,7 +53,7 @@ public:
         explicit Scope(MessageService *service);
 
     private:
-        ScopedOverride<MessageService *> m_override;
+        QScopedValueRollback<MessageService *> m_override;
     };
 };
 

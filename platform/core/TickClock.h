@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScopedOverride.h"
+#include <QScopedValueRollback>
 
 #include <QtGlobal>
 
@@ -26,7 +26,7 @@ public:
     explicit TickSourceScope(TickSource source);
 
 private:
-    ScopedOverride<TickSource> m_override;
+    QScopedValueRollback<TickSource> m_override;
 };
 
 class YieldHookScope {
@@ -34,7 +34,7 @@ public:
     explicit YieldHookScope(YieldHook hook);
 
 private:
-    ScopedOverride<YieldHook> m_override;
+    QScopedValueRollback<YieldHook> m_override;
 };
 
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HelpRequest.h"
-#include "ScopedOverride.h"
+#include <QScopedValueRollback>
 
 #include <QString>
 
@@ -26,6 +26,6 @@ public:
         explicit Scope(HelpEngine *engine);
 
     private:
-        ScopedOverride<HelpEngine *> m_override;
+        QScopedValueRollback<HelpEngine *> m_override;
     };
 };

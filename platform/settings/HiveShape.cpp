@@ -16,7 +16,6 @@ const QString kKeys = QStringLiteral("keys");
 const QString kValues = QStringLiteral("values");
 const QString kType = QStringLiteral("type");
 const QString kData = QStringLiteral("data");
-constexpr int kFormatNumber = 1;
 
 bool isInt32(const QJsonValue &value)
 {
@@ -118,8 +117,8 @@ QString HiveShape::fault(const QJsonDocument &document, const QString &hiveName)
     const QString strange = strangeMember(top, {kFormat, kRoot});
     if (!strange.isEmpty())
         return QStringLiteral("it has an unknown member \"%1\"").arg(strange);
-    if (!isInt32(top.value(kFormat)) || top.value(kFormat).toInt() != kFormatNumber)
-        return QStringLiteral("its format is not %1").arg(kFormatNumber);
+    if (!isInt32(top.value(kFormat)) || top.value(kFormat).toInt() != HiveShape::FormatNumber)
+        return QStringLiteral("its format is not %1").arg(HiveShape::FormatNumber);
     if (!top.contains(kRoot))
         return QStringLiteral("it has no root key");
     return keyFault(top.value(kRoot), QLatin1Char('\\') + hiveName);

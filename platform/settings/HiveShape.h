@@ -12,6 +12,9 @@
 // empty, it would look like a first start and be written over.
 class HiveShape {
 public:
+    // The "format" number a hive file is written with and must have.
+    static constexpr int FormatNumber = 1;
+
     // What is wrong with the document of the hive `hiveName`, or an empty text when it is sound.
     static QString fault(const QJsonDocument &document, const QString &hiveName);
 };

@@ -14,7 +14,6 @@ namespace {
 const QString kKeys = QStringLiteral("keys");
 const QString kValues = QStringLiteral("values");
 const QString kSoftware = QStringLiteral("SOFTWARE");
-constexpr int kFormat = 1;
 
 // Walks down `keyPath`; returns false when a level is missing.
 bool descend(const QJsonObject &root, const QStringList &keyPath, QJsonObject *found)
@@ -120,7 +119,7 @@ QJsonObject SettingsHive::load() const
 void SettingsHive::save(const QJsonObject &root) const
 {
     QJsonObject document;
-    document.insert(QStringLiteral("format"), kFormat);
+    document.insert(QStringLiteral("format"), HiveShape::FormatNumber);
     document.insert(QStringLiteral("root"), root);
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))

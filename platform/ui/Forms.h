@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScopedOverride.h"
+#include <QScopedValueRollback>
 
 #include <QList>
 #include <QPointer>
@@ -67,7 +67,7 @@ public:
         explicit ObserverScope(Observer observer);
 
     private:
-        ScopedOverride<Observer> m_override;
+        QScopedValueRollback<Observer> m_override;
     };
 
 private:

@@ -16,7 +16,6 @@ public:
     double version() const { return m_version; }
     qint16 build() const { return m_build; }
 
-    static QString problemWith(const QString &path) { return DrugDatabaseFile(path).problem(); }
 
 private:
     QString check(const QString &path);

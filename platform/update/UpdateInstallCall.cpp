@@ -30,12 +30,13 @@ UpdateInstallCall::~UpdateInstallCall()
 void UpdateInstallCall::start()
 {
     m_log.write(QStringLiteral("Updating %1 from %2.").arg(QDir::toNativeSeparators(m_targetPath), m_source.display()));
-    for (const QString &name : DownloadFile::removeStale(m_targetPath))
-        m_log.write(QStringLiteral("Removed %1, left behind by an install that did not finish.").arg(name));
     if (m_manifest) {
+        // The check that offered this manifest has just cleared the folder.
         startDownload();
         return;
     }
+    for (const QString &name : DownloadFile::removeStale(m_targetPath))
+        m_log.write(QStringLiteral("Removed %1, left behind by an install that did not finish.").arg(name));
     m_manifestBuffer.open(QIODevice::WriteOnly);
     m_transfer = std::make_unique<FeedTransfer>(m_network, m_transferTimeoutMs);
     connect(m_transfer.get(), &FeedTransfer::finished, this, &UpdateInstallCall::manifestFinished);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintSink.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -255,14 +257,14 @@ inline const QStringList PageTestFonts{QStringLiteral("DejaVu Sans"), QStringLit
 // Takes DXO_PRINT_TO_PDF away while it lives, so a print goes where the test says.
 class WithoutPdfEnvironment {
 public:
-    WithoutPdfEnvironment() : m_value(qgetenv("DXO_PRINT_TO_PDF")), m_had(qEnvironmentVariableIsSet("DXO_PRINT_TO_PDF"))
+    WithoutPdfEnvironment() : m_value(qgetenv(PrintSink::PdfEnvironmentVariable)), m_had(qEnvironmentVariableIsSet(PrintSink::PdfEnvironmentVariable))
     {
-        qunsetenv("DXO_PRINT_TO_PDF");
+        qunsetenv(PrintSink::PdfEnvironmentVariable);
     }
     ~WithoutPdfEnvironment()
     {
         if (m_had)
-            qputenv("DXO_PRINT_TO_PDF", m_value);
+            qputenv(PrintSink::PdfEnvironmentVariable, m_value);
     }
     WithoutPdfEnvironment(const WithoutPdfEnvironment &) = delete;
     WithoutPdfEnvironment &operator=(const WithoutPdfEnvironment &) = delete;
