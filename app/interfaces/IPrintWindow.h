@@ -2,14 +2,23 @@
 
 #include <QString>
 
-// What the main window asks of the hidden print window (hdnBrowserForm). A Print Client Info
-// Sheet button loads it and calls PrintCIS; the main window unloads it when it closes itself.
+// What the other windows ask of the hidden print window (hdnBrowserForm). A print button
+// loads it and calls one job; the main window unloads it when it closes itself.
+//
+// Every job takes the drug's ID and generic name and the caller: the empty text for the main
+// window, "pg" for the prescription writer (whose client and patient the job may then print).
 class IPrintWindow {
 public:
     virtual ~IPrintWindow() = default;
 
+    static inline const QString WriterCaller = QStringLiteral("pg");
+
     // Asks for the animal size and type, then prints the drug's client information sheet;
-    // nothing is printed when the user cancels the options. The main window passes the
-    // empty text as `caller`.
+    // nothing is printed when the user cancels the options.
     virtual void PrintCIS(qint16 drugID, const QString &drugName, const QString &caller) = 0;
+    // The consent forms: anesthesia, off-label use, Proheart 6, and the Recuvyra document.
+    virtual void PrintACF(qint16 drugID, const QString &drugName, const QString &caller) = 0;
+    virtual void PrintOCF(qint16 drugID, const QString &drugName, const QString &caller) = 0;
+    virtual void PrintPCF(qint16 drugID, const QString &drugName, const QString &caller) = 0;
+    virtual void PrintRecuvyra(qint16 drugID, const QString &drugName, const QString &caller) = 0;
 };

@@ -10,4 +10,11 @@ public:
     explicit hdnBrowserForm(QWidget *parent = nullptr);
 
     void PrintCIS(qint16 drugID, const QString &drugName, const QString &caller) override;
+    void PrintACF(qint16 drugID, const QString &drugName, const QString &caller) override;
+    void PrintOCF(qint16 drugID, const QString &drugName, const QString &caller) override;
+    void PrintPCF(qint16 drugID, const QString &drugName, const QString &caller) override;
+    void PrintRecuvyra(qint16 drugID, const QString &drugName, const QString &caller) override;
+
+private:
+    void record(const char *job, qint16 drugID, const QString &drugName, const QString &caller);
 };

@@ -166,7 +166,7 @@ TEST_F(MainWindowShell, ToolButtonsOpenTheirWindowsWithoutOwnerAndPresetTheCurre
     auto *dosage = Forms::get<DosageCalc>();
     const Case cases[] = {
         {QStringLiteral("InteractionMatrix"), matrix, [matrix] { return matrix->calls().last(); }},
-        {QStringLiteral("PrescribeToPatient"), writer, [writer] { return writer->preselectedDrug(); }},
+        {QStringLiteral("PrescribeToPatient"), writer, [writer] { return writer->findChild<QComboBox *>(QStringLiteral("PGDrugComboBox"))->currentText(); }},
         {QStringLiteral("LaunchDosageCalc"), dosage, [dosage] { return dosage->calls().last(); }},
     };
     const QStringList beforeDrug = {"frmInit()", "Select Drug to Prescribe", "frmInit()"};
@@ -208,7 +208,8 @@ TEST_F(MainWindowShell, TheWriterReadsTheDrugOnShowThroughTheMainWindowsInterfac
     load();
     main->ShowDrugByGeneric_Name(QStringLiteral("Xylazine"));
     writer->frmInit();
-    EXPECT_EQ(writer->preselectedDrug(), QStringLiteral("Xylazine"));
+    EXPECT_EQ(writer->findChild<QComboBox *>(QStringLiteral("PGDrugComboBox"))->currentText(), QStringLiteral("Xylazine"));
+    EXPECT_TRUE(writer->DrugChosen());
 }
 
 TEST_F(MainWindowShell, MenuItemsOpenTheirDialogsModallyOwnedByTheMainWindow)
