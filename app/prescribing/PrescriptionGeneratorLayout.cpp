@@ -91,12 +91,12 @@ void PrescriptionGenerator::buildControls()
     m_forAmount = amountBox(this, "txtForAmount", QRect(416, 271, 64, 26));
     m_forUnits = unitBox(this, "cmbForUnits", QStringLiteral("Hours"), QRect(488, 271, 92, 26));
 
-    label(this, "Label6", QStringLiteral("Starting On:"), QRect(16, 310, 84, 18));
-    m_startDate = named(new QDateEdit(this), "DatePicker", QRect(104, 306, 140, 26));
+    label(this, "Label6", QStringLiteral("Starting On:"), QRect(16, 310, 92, 18));
+    m_startDate = named(new QDateEdit(this), "DatePicker", QRect(112, 306, 140, 26));
     m_startDate->setCalendarPopup(true);
     m_startDate->setDisplayFormat(ShortDate::pattern());
-    label(this, "Label2", QStringLiteral("Vet Comments"), QRect(16, 344, 84, 18));
-    m_comments = named(new QLineEdit(this), "PGVetCommentsTextBox", QRect(104, 340, 500, 26));
+    label(this, "Label2", QStringLiteral("Vet Comments"), QRect(16, 344, 92, 18));
+    m_comments = named(new QLineEdit(this), "PGVetCommentsTextBox", QRect(112, 340, 492, 26));
     doseFrame->lower();
 
     m_progress = label(this, "lblProgress", QString(), QRect(16, 384, 600, 20));
