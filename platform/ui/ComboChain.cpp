@@ -17,9 +17,12 @@ void SetComboText(QComboBox *box, const QString &text, const std::function<void(
 
 void ClearCombo(QComboBox *box, const std::function<void()> &change)
 {
+    const bool hadText = !box->currentText().isEmpty();
     {
         const QSignalBlocker blocker(box);
         box->clear();
+        box->setEditText(QString());
     }
-    SetComboText(box, QString(), change);
+    if (hadText && change)
+        change();
 }

@@ -1,0 +1,113 @@
+#include "WriterTestSupport.h"
+
+#include "EditClient.h"
+#include "TestSqlite.h"
+
+namespace {
+
+using WriterTest::WriterTest;
+
+using ClientPatientPicking = WriterTest;
+
+TEST_F(ClientPatientPicking, TwoClientsOfOneNameEachBringTheirOwnPatients)
+{
+    open(QStringLiteral("Carprofen"), 5);
+    EXPECT_EQ(entries(box("PGClientComboBox")), (QStringList{"Adams", "Lee", "Lee", "Smith"}));
+    struct Case {
+        qint32 clientId;
+        QStringList patients;
+        const char *patientId;
+    };
+    const Case cases[] = {{2, {"Bella", "Max"}, "12"}, {1, {"Rex"}, "10"}, {2, {"Bella", "Max"}, "12"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.clientId);
+        pick(box("PGClientComboBox"), c.clientId);
+        EXPECT_EQ(entries(box("PGPatientComboBox")), c.patients);
+        EXPECT_EQ(box("PGPatientComboBox")->currentText(), c.patients.first());
+        EXPECT_EQ(caption("ClientID"), QString::number(c.clientId));
+        EXPECT_EQ(caption("PatientID"), QLatin1String(c.patientId));
+        EXPECT_TRUE(writer->ClientChosen());
+        EXPECT_TRUE(writer->ValidPatient());
+        EXPECT_TRUE(button("Command4")->isEnabled());
+    }
+    pickText(box("PGPatientComboBox"), QStringLiteral("Max"));
+    EXPECT_EQ(caption("PatientID"), QStringLiteral("13"));
+}
+
+TEST_F(ClientPatientPicking, AClientWithoutPatientsCannotBePrescribedTo)
+{
+    open(QStringLiteral("Carprofen"), 5);
+    pickText(box("PGClientComboBox"), QStringLiteral("Smith"));
+    pickText(box("PGClientComboBox"), QStringLiteral("Adams"));
+    EXPECT_EQ(entries(box("PGPatientComboBox")), QStringList());
+    EXPECT_EQ(box("PGPatientComboBox")->currentText(), QString());
+    EXPECT_TRUE(writer->ClientChosen());
+    EXPECT_FALSE(writer->ValidPatient());
+    EXPECT_FALSE(button("Command4")->isEnabled());
+    EXPECT_EQ(caption("ClientID"), QStringLiteral("3"));
+    EXPECT_EQ(caption("PatientID"), QStringLiteral("11")); // kept; ValidPatient guards it
+}
+
+TEST_F(ClientPatientPicking, APatientPickedWhileTheClientBoxIsEmptyCountsForNothing)
+{
+    open(QStringLiteral("Carprofen"), 5);
+    pickText(box("PGClientComboBox"), QStringLiteral("Lee"));
+    const QString patientId = caption("PatientID");
+    box("PGClientComboBox")->setFocus();
+    type(box("PGClientComboBox"), QStringLiteral("^<"));
+    ASSERT_EQ(box("PGClientComboBox")->currentText(), QString());
+    EXPECT_EQ(box("PGPatientComboBox")->currentText(), QString());
+    pickText(box("PGPatientComboBox"), QStringLiteral("Rex"));
+    EXPECT_FALSE(writer->ValidPatient());
+    EXPECT_EQ(caption("PatientID"), patientId);
+    EXPECT_FALSE(button("Command4")->isEnabled());
+}
+
+TEST_F(ClientPatientPicking, TheClientEditorOpensForThePickedClientAndLeavesTheListsFresh)
+{
+    open(QStringLiteral("Carprofen"), 5);
+    struct Opening {
+        const char *client; // none: add mode
+        QStringList calls;
+        const char *title;
+    };
+    const Opening openings[] = {
+        {nullptr, {"Mode(add)"}, "Add Client Record"},
+        {"Smith", {"Mode(edit)", "ClientID(4)", "LoadClientData()", "PopulateCombos()"}, "Edit Client Record"},
+    };
+    for (const Opening &o : openings) {
+        SCOPED_TRACE(o.title);
+        if (o.client)
+            pickText(box("PGClientComboBox"), QLatin1String(o.client));
+        QStringList calls;
+        QString title;
+        QWidget *owner = nullptr;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            auto *editor = qobject_cast<EditClient *>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            calls = editor->calls();
+            title = editor->windowTitle();
+            owner = editor->parentWidget();
+            modal = editor->isModal();
+            // Meanwhile the editor saves a new client.
+            runSqlScript(env.programFile(QStringLiteral("qelclients.mdb")),
+                         QStringLiteral("INSERT INTO clients (Client_ID, Name) VALUES (%1, 'Baker %1');")
+                             .arg(o.client ? 21 : 20));
+            editor->close();
+        });
+        button("cmdAddClient")->click();
+        EXPECT_EQ(calls, o.calls);
+        EXPECT_EQ(title, QLatin1String(o.title));
+        EXPECT_EQ(owner, writer);
+        EXPECT_TRUE(modal);
+        EXPECT_FALSE(Forms::isLoaded<EditClient>());
+        EXPECT_EQ(box("PGClientComboBox")->currentText(), QString());
+        EXPECT_EQ(box("PGPatientComboBox")->currentText(), QString());
+        EXPECT_FALSE(writer->ClientChosen());
+        EXPECT_FALSE(writer->ValidPatient());
+        EXPECT_TRUE(entries(box("PGClientComboBox")).contains(QStringLiteral("Baker %1").arg(o.client ? 21 : 20)));
+    }
+}
+
+}
