@@ -1,5 +1,6 @@
 #include "WriterTestSupport.h"
 
+#include "ClientPatientPicker.h"
 #include "EditClient.h"
 #include "TestSqlite.h"
 
@@ -108,6 +109,40 @@ TEST_F(ClientPatientPicking, TheClientEditorOpensForThePickedClientAndLeavesTheL
         EXPECT_FALSE(writer->ValidPatient());
         EXPECT_TRUE(entries(box("PGClientComboBox")).contains(QStringLiteral("Baker %1").arg(o.client ? 21 : 20)));
     }
+}
+
+}
+
+namespace {
+
+// The client manager's picker: its patient list is for reference only, and its Backspace
+// always steps back over the last typed character.
+TEST_F(WriterTest, TheManagersPickerShowsPatientsForReferenceOnly)
+{
+    QWidget host;
+    TypeAheadKeys keys;
+    auto *picker = new ClientPatientPicker(ClientPatientPicker::managerOptions(), keys, nullptr, &host);
+    picker->PopulateCombos();
+    QComboBox *clients = host.findChild<QComboBox *>(QStringLiteral("MCClientComboBox"));
+    QComboBox *patients = host.findChild<QComboBox *>(QStringLiteral("MCPatientComboBox"));
+    ASSERT_TRUE(clients && patients);
+    EXPECT_EQ(host.findChild<QLabel *>(QStringLiteral("PatientLbl"))->text(),
+              QStringLiteral("Patients (for reference only)"));
+
+    pick(clients, 2);
+    EXPECT_EQ(entries(patients), (QStringList{"Bella", "Max"}));
+    EXPECT_EQ(host.findChild<QLabel *>(QStringLiteral("ClientID"))->text(), QStringLiteral("2"));
+    EXPECT_TRUE(picker->ClientChosen());
+    pickText(patients, QStringLiteral("Max"));
+    EXPECT_FALSE(picker->ValidPatient());
+    EXPECT_EQ(picker->patientId(), std::nullopt);
+
+    // "smx" then Backspace: the writer's picker would start the selection after "sm".
+    clients->lineEdit()->selectAll();
+    type(clients, QStringLiteral("smx<"));
+    EXPECT_EQ(clients->currentText(), QStringLiteral("Smith"));
+    EXPECT_EQ(clients->lineEdit()->selectionStart(), 1);
+    EXPECT_EQ(entries(patients), QStringList{"Tom"});
 }
 
 }
