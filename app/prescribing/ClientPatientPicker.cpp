@@ -6,6 +6,7 @@
 #include "EditClient.h"
 #include "ErrorBoundary.h"
 #include "Forms.h"
+#include "PickList.h"
 #include "PrescribingData.h"
 #include "WrappingButton.h"
 
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 ClientPatientPicker::Options ClientPatientPicker::writerOptions()
 {
@@ -98,12 +98,7 @@ void ClientPatientPicker::PopulateCombos()
     // Emptying the client box works as when the user empties it: the flags go.
     ClearCombo(m_clientBox, [this] { clientChange(); });
     ClearCombo(m_patientBox, [this] { patientChange(); });
-    const QList<PrescribingData::ListEntry> clients = PrescribingData::clients();
-    const QSignalBlocker blocker(m_clientBox);
-    for (const PrescribingData::ListEntry &client : clients)
-        m_clientBox->addItem(client.text, client.id);
-    m_clientBox->setCurrentIndex(-1);
-    m_clientBox->setEditText(QString());
+    FillPickList(m_clientBox, PrescribingData::clients());
 }
 
 qint32 ClientPatientPicker::ComboChangeHandler(QComboBox *box, const std::function<void()> &click)
@@ -151,13 +146,7 @@ void ClientPatientPicker::clientPick()
     const qint32 clientId = m_clientBox->currentData().toInt();
     const QList<PrescribingData::ListEntry> patients = PrescribingData::patientsOfClient(clientId);
     ClearCombo(m_patientBox, [this] { patientChange(); });
-    {
-        const QSignalBlocker blocker(m_patientBox);
-        for (const PrescribingData::ListEntry &patient : patients)
-            m_patientBox->addItem(patient.text, patient.id);
-        m_patientBox->setCurrentIndex(-1);
-        m_patientBox->setEditText(QString());
-    }
+    FillPickList(m_patientBox, patients);
     SetComboText(m_patientBox, patients.isEmpty() ? QString() : patients.first().text, [this] { patientChange(); });
     m_clientId->setText(QString::number(clientId));
     m_clientChosen = true;

@@ -12,6 +12,7 @@
 #include "HTMLHelp.h"
 #include "IMainWindow.h"
 #include "InteractionMatrix.h"
+#include "PickList.h"
 #include "PrescriptionButtons.h"
 #include "ShowHelpTopic.h"
 #include "Today.h"
@@ -148,11 +149,7 @@ void PrescriptionGenerator::fillDrugList(QComboBox *box, const QList<Prescribing
     const auto change = box == m_generic ? std::function<void()>([this] { ComboChangeHandlerDrug(); })
                                          : std::function<void()>([this] { brandChange(); });
     ClearCombo(box, change);
-    const QSignalBlocker blocker(box);
-    for (const PrescribingData::ListEntry &entry : entries)
-        box->addItem(entry.text, entry.id);
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
+    FillPickList(box, entries);
 }
 
 void PrescriptionGenerator::PopulateCombos()
