@@ -21,6 +21,11 @@ public:
     // The texts of the client box (PGClientComboBox) and the patient box (PGPatientComboBox).
     virtual QString clientText() const = 0;
     virtual QString patientText() const = 0;
+    // The prescription sentence of the boxes as they stand now (the generic name, the dose,
+    // frequency, duration and start date), escaped HTML: the one text that is printed and stored.
+    virtual QString prescriptionText() const = 0;
+    // The veterinarian's comments as typed (not escaped).
+    virtual QString vetComments() const = 0;
     // The progress line under the prescription (lblProgress); shown at once, also while the
     // caller keeps the event loop busy.
     virtual QString progressText() const = 0;

@@ -337,6 +337,16 @@ QString PrescriptionGenerator::patientText() const
     return m_picker->patientBox()->currentText();
 }
 
+QString PrescriptionGenerator::prescriptionText() const
+{
+    return BuildPrescriptionText(prescriptionFields());
+}
+
+QString PrescriptionGenerator::vetComments() const
+{
+    return m_comments->text();
+}
+
 QString PrescriptionGenerator::progressText() const
 {
     return m_progress->text();

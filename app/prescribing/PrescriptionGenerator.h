@@ -51,6 +51,8 @@ public:
     std::optional<qint32> PatientID() const override;
     QString clientText() const override;
     QString patientText() const override;
+    QString prescriptionText() const override;
+    QString vetComments() const override;
     QString progressText() const override;
     void setProgressText(const QString &text) override;
 

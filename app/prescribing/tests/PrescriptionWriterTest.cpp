@@ -277,6 +277,10 @@ TEST_F(PrescriptionWriter, ThePrintJobsReadTheRecipientThroughTheWritersState)
     EXPECT_EQ(state->PatientID(), 11);
     EXPECT_EQ(state->clientText(), QStringLiteral("Smith"));
     EXPECT_EQ(state->patientText(), QStringLiteral("Tom"));
+    edit("PGVetCommentsTextBox")->setText(QStringLiteral("<with food>"));
+    EXPECT_EQ(state->vetComments(), QStringLiteral("<with food>"));
+    EXPECT_EQ(state->prescriptionText(), BuildPrescriptionText(writer->prescriptionFields()));
+    EXPECT_TRUE(state->prescriptionText().contains(QStringLiteral("Please give 1 tablets every 1 hour for 1 hours")));
     state->setProgressText(QStringLiteral("Checking Interactions..."));
     EXPECT_EQ(caption("lblProgress"), QStringLiteral("Checking Interactions..."));
 }
