@@ -2,6 +2,7 @@
 
 #include "IClientListHost.h"
 #include "IPrescriptionGenerator.h"
+#include "IPrescriptionWriterAnswers.h"
 #include "IPrescriptionWriterState.h"
 #include "PrescribingData.h"
 #include "PrescriptionText.h"
@@ -32,6 +33,7 @@ class QPushButton;
 class PrescriptionGenerator : public QWidget,
                               public IPrescriptionGenerator,
                               public IPrescriptionWriterState,
+                              public IPrescriptionWriterAnswers,
                               public IClientListHost {
     Q_OBJECT
 public:
@@ -67,6 +69,8 @@ public:
     // the interaction warnings when the user cancels a save.
     QString OKCancel;
     bool CancelSave = false;
+    void setCancelSave(bool cancel) override { CancelSave = cancel; }
+    void setOKCancel(const QString &answer) override { OKCancel = answer; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
