@@ -1,79 +1,13 @@
 #include "FullSizeDrugDatabase.h"
 
+#include "SqliteWriter.h"
+
 #include <QFile>
 #include <QSet>
 
-#include <sqlite3.h>
-
 #include <random>
-#include <stdexcept>
 
 namespace {
-class Database {
-public:
-    explicit Database(const QString &path)
-    {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr)
-            != SQLITE_OK)
-            fail("cannot create the database");
-    }
-    ~Database() { sqlite3_close(m_db); }
-    Database(const Database &) = delete;
-    Database &operator=(const Database &) = delete;
-
-    void exec(const QString &sql)
-    {
-        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            fail("statement failed");
-    }
-
-    // Inserts one row per call of `row`, each value bound in turn (int or text).
-    class Insert {
-    public:
-        Insert(Database &db, const char *sql) : m_db(db)
-        {
-            if (sqlite3_prepare_v2(db.m_db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
-                db.fail("cannot prepare an insert");
-        }
-        ~Insert() { sqlite3_finalize(m_stmt); }
-        Insert(const Insert &) = delete;
-        Insert &operator=(const Insert &) = delete;
-
-        Insert &bind(int value)
-        {
-            sqlite3_bind_int(m_stmt, ++m_column, value);
-            return *this;
-        }
-        Insert &bind(const QString &value)
-        {
-            const QByteArray text = value.toUtf8();
-            sqlite3_bind_text(m_stmt, ++m_column, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-            return *this;
-        }
-        void run()
-        {
-            if (sqlite3_step(m_stmt) != SQLITE_DONE)
-                m_db.fail("insert failed");
-            sqlite3_reset(m_stmt);
-            m_column = 0;
-        }
-
-    private:
-        Database &m_db;
-        sqlite3_stmt *m_stmt = nullptr;
-        int m_column = 0;
-    };
-
-    [[noreturn]] void fail(const char *what) const
-    {
-        throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(m_db));
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-};
-
 const char *const kSyllables[] = {"ace", "bro", "car", "dex", "fen", "gli", "hyd", "ivo", "ket", "lor",
                                   "mel", "nor", "oxa", "pra", "qui", "ris", "sul", "tet", "val", "zol"};
 
@@ -121,17 +55,14 @@ QList<QPair<int, int>> distinctPairs(int count, int rows, int columns, std::mt19
 void FullSizeDrugDatabase::write(const QString &path, const QString &schemaFile)
 {
     QFile::remove(path);
-    QFile schema(schemaFile);
-    if (!schema.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read the schema");
-    Database db(path);
-    db.exec(QString::fromUtf8(schema.readAll()));
+    SqliteWriter db(path);
+    db.execFile(schemaFile);
     db.exec(QStringLiteral("BEGIN"));
 
     std::mt19937 random(20240301);
     {
-        Database::Insert drug(db, "INSERT INTO drugs VALUES (?, ?, ?, ?, ?)");
-        Database::Insert brand(db, "INSERT INTO brandNames VALUES (?, ?)");
+        SqliteWriter::Insert drug(db, "INSERT INTO drugs VALUES (?, ?, ?, ?, ?)");
+        SqliteWriter::Insert brand(db, "INSERT INTO brandNames VALUES (?, ?)");
         for (int id = 1; id <= Drugs; ++id) {
             drug.bind(id).bind(drugName(id, random)).bind(prose(80, random)).bind(prose(40, random)).bind(prose(10, random)).run();
             for (int b = 0; b < 2; ++b)
@@ -139,13 +70,13 @@ void FullSizeDrugDatabase::write(const QString &path, const QString &schemaFile)
         }
     }
     {
-        Database::Insert category(db, "INSERT INTO categories VALUES (?, ?)");
+        SqliteWriter::Insert category(db, "INSERT INTO categories VALUES (?, ?)");
         for (int id = 1; id <= Categories; ++id)
             category.bind(id).bind(QStringLiteral("Category ") + prose(2, random)).run();
     }
     {
         // One to five categories per drug, three on average.
-        Database::Insert link(db, "INSERT INTO drugsToCategories VALUES (?, ?)");
+        SqliteWriter::Insert link(db, "INSERT INTO drugsToCategories VALUES (?, ?)");
         std::uniform_int_distribution<int> howMany(1, 5);
         std::uniform_int_distribution<int> category(1, Categories);
         for (int id = 1; id <= Drugs; ++id) {
@@ -158,19 +89,19 @@ void FullSizeDrugDatabase::write(const QString &path, const QString &schemaFile)
         }
     }
     {
-        Database::Insert row(db, "INSERT INTO interactionsDrugToDrug VALUES (?, ?, ?)");
+        SqliteWriter::Insert row(db, "INSERT INTO interactionsDrugToDrug VALUES (?, ?, ?)");
         for (const auto &[a, b] : distinctPairs(DrugToDrugRows, Drugs, Drugs, random))
             row.bind(a).bind(b).bind(prose(25, random)).run();
     }
     {
-        Database::Insert row(db, "INSERT INTO interactionsDrugToCategory VALUES (?, ?, ?)");
+        SqliteWriter::Insert row(db, "INSERT INTO interactionsDrugToCategory VALUES (?, ?, ?)");
         for (const auto &[a, c] : distinctPairs(DrugToCategoryRows, Drugs, Categories, random))
             row.bind(a).bind(c).bind(prose(25, random)).run();
     }
     {
         // General messages for two drugs in three, washout periods for one drug in two.
-        Database::Insert general(db, "INSERT INTO generalInteractionMsgs VALUES (?, ?)");
-        Database::Insert washout(db, "INSERT INTO washout_Periods VALUES (?, ?, ?)");
+        SqliteWriter::Insert general(db, "INSERT INTO generalInteractionMsgs VALUES (?, ?)");
+        SqliteWriter::Insert washout(db, "INSERT INTO washout_Periods VALUES (?, ?, ?)");
         std::uniform_int_distribution<int> days(0, 30);
         for (int id = 1; id <= Drugs; ++id) {
             if (id % 3 != 0)
