@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <random>
+#include <set>
 
 namespace {
 const char *const kSyllables[] = {"ace", "bro", "car", "dex", "fen", "gli", "hyd", "ivo", "ket", "lor",
@@ -75,14 +76,15 @@ void FullSizeDrugDatabase::write(const QString &path, const QString &schemaFile)
             category.bind(id).bind(QStringLiteral("Category ") + prose(2, random)).run();
     }
     {
-        // One to five categories per drug, three on average.
+        // One to five categories per drug, three on average, written in ascending order: a
+        // QSet's order changes with each run's hash seed, and so would the file.
         SqliteWriter::Insert link(db, "INSERT INTO drugsToCategories VALUES (?, ?)");
         std::uniform_int_distribution<int> howMany(1, 5);
         std::uniform_int_distribution<int> category(1, Categories);
         for (int id = 1; id <= Drugs; ++id) {
-            QSet<int> chosen;
+            std::set<int> chosen;
             const int count = howMany(random);
-            while (chosen.size() < count)
+            while (static_cast<int>(chosen.size()) < count)
                 chosen.insert(category(random));
             for (const int c : chosen)
                 link.bind(id).bind(c).run();
