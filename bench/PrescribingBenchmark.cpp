@@ -1,0 +1,145 @@
+// The prescription writer's opening (frmInit) on drug and client databases of real size,
+// beside the list reads alone, so the share of the boxes can be read off. Run by scripts/bench.
+#include "DeploymentSettings.h"
+#include "DxoSettingsKey.h"
+#include "FakeMainWindow.h"
+#include "Forms.h"
+#include "FullSizeClientDatabase.h"
+#include "FullSizeDrugDatabase.h"
+#include "PrescribingData.h"
+#include "PrescriptionGenerator.h"
+#include "RecordingMessageService.h"
+#include "RegistryComponent.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+PrescriptionGenerator *g_writer = nullptr;
+qint64 g_genericEntries = 0;
+qint64 g_brandEntries = 0;
+qint64 g_clientEntries = 0;
+
+void BM_WriterOpening(benchmark::State &state)
+{
+    for (auto _ : state)
+        g_writer->frmInit();
+    // Entries put into the generic, brand and client boxes.
+    state.SetItemsProcessed(state.iterations() * (g_genericEntries + g_brandEntries + g_clientEntries));
+}
+
+void BM_DrugListReads(benchmark::State &state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PrescribingData::genericNames());
+        benchmark::DoNotOptimize(PrescribingData::brandNames());
+    }
+    state.SetItemsProcessed(state.iterations() * (g_genericEntries + g_brandEntries));
+}
+
+void BM_ClientListRead(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrescribingData::clients());
+    state.SetItemsProcessed(state.iterations() * g_clientEntries);
+}
+
+BENCHMARK(BM_WriterOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrugListReads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientListRead)->Unit(benchmark::kMillisecond);
+
+// The program folder's databases and deployment settings, and a settings key of the user's
+// whose empty ClientsDBLocation names the client database of the program folder.
+void layOutProgramFolder(const QString &home)
+{
+    const QDir dir(home);
+    FullSizeDrugDatabase::write(dir.filePath(QStringLiteral("QEL.mde")),
+                                QStringLiteral(DXO_BENCH_SOURCE_DIR "/resources/sql/drugdb/00-schema.sql"));
+    const FullSizeClientDatabase::Rows clients = FullSizeClientDatabase::write(
+        dir.filePath(QStringLiteral("qelclients.mdb")),
+        QStringLiteral(DXO_BENCH_SOURCE_DIR "/resources/sql/clientdb/00-schema.sql"));
+    std::printf("client database: %d clients, %d patients, %d prescriptions\n", clients.clients, clients.patients,
+                clients.prescriptions);
+    const QString settings = DeploymentSettings::fileName();
+    if (!QFile::copy(QStringLiteral(DXO_BENCH_PROGRAM_DIR "/") + settings, dir.filePath(settings)))
+        throw std::runtime_error("cannot copy the deployment settings");
+    RegistryComponent::shared().KeyFromPath(QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE")).SubKeys().Add(
+        QStringLiteral("QEL\\DXO"));
+    RegistryComponent::shared().KeyFromPath(DxoSettingsKey::userPath()).Values().Add(
+        QStringLiteral("ClientsDBLocation"), QString());
+}
+
+int boxCount(const char *name)
+{
+    const auto *box = g_writer->findChild<QComboBox *>(QLatin1String(name));
+    return box ? box->count() : -1;
+}
+
+// One opening outside the timing: every list is filled and the main window's drug chosen,
+// or the numbers mean nothing.
+bool openedAsExpected(const QString &drugName)
+{
+    g_writer->frmInit();
+    const int generic = boxCount("PGDrugComboBox");
+    const int brand = boxCount("PGDrugComboBoxBrand");
+    const int clients = boxCount("PGClientComboBox");
+    const bool ok = generic == g_genericEntries && brand == g_brandEntries && clients == g_clientEntries
+                    && g_writer->DrugChosen();
+    std::printf("frmInit filled %d generic names, %d brand names and %d clients; drug on show \"%s\" %s\n", generic,
+                brand, clients, drugName.toUtf8().constData(), ok ? "chosen" : "-- NOT CHOSEN or lists incomplete");
+    return ok;
+}
+}
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    // A program folder and a settings folder of its own: the user's settings stay untouched.
+    QTemporaryDir home;
+    QTemporaryDir settings;
+    if (!home.isValid() || !settings.isValid())
+        return 1;
+    qputenv("DXO_HOME", QFile::encodeName(home.path()));
+    qputenv("DXO_SETTINGS_DIR", QFile::encodeName(settings.path()));
+
+    QApplication app(argc, argv);
+    // A database error would show a box; here it is recorded and fails the run.
+    RecordingMessageService boxes;
+    int result = 1;
+    try {
+        layOutProgramFolder(home.path());
+        const QList<PrescribingData::ListEntry> generics = PrescribingData::genericNames();
+        g_genericEntries = generics.size();
+        g_brandEntries = PrescribingData::brandNames().size();
+        g_clientEntries = PrescribingData::clients().size();
+        // A drug from the middle of the list: the type-ahead walks half of it to choose it.
+        const PrescribingData::ListEntry &drug = generics.at(generics.size() / 2);
+        Forms::get<FakeMainWindow>()->showDrug(static_cast<qint16>(drug.id), drug.text);
+        g_writer = Forms::get<PrescriptionGenerator>();
+        if (openedAsExpected(drug.text)) {
+            benchmark::RunSpecifiedBenchmarks();
+            result = 0;
+        }
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+    benchmark::Shutdown();
+    Forms::unloadAll();
+    for (const RecordingMessageService::Box &box : boxes.boxes())
+        std::fprintf(stderr, "database error box: %s\n", box.prompt.toUtf8().constData());
+    return boxes.boxes().isEmpty() ? result : 1;
+}
