@@ -1,14 +1,11 @@
 #include "MonographFragments.h"
 
-#include "Recordset.h"
-
 namespace {
 
 const QString LabelFont = QStringLiteral("<font face=\"Arial,Verdana\" size=\"2\">");
 const QString Break = QStringLiteral("<br>");
 const QString EndFont = QStringLiteral("</font>");
 const QString EntryEnd = QStringLiteral("&nbsp;<br>");
-const QString General = QStringLiteral("General");
 
 QString boldLabel(const QString &text)
 {
@@ -33,45 +30,24 @@ const QString MonographFragments::GeneralInteractionsItem = QStringLiteral("Gene
 
 QString MonographFragments::crlfToBr(const QString &text)
 {
-    QString html = text;
-    return html.replace(QStringLiteral("\r\n"), Break);
+    return CrlfToBr(text);
+}
+
+GroupedHtmlOpenings MonographFragments::openings(const QString &textFontTag)
+{
+    return {textFontTag, LabelFont + QStringLiteral("<Strong>- "), LabelFont, LabelFont + QStringLiteral("- ")};
 }
 
 QString MonographFragments::BuildAnimalGroupedHtml(const QList<AnimalTextRow> &rows, const QString &textFontTag,
                                                    TypeLineRule typeLineRule)
 {
-    QString html;
-    QString lastSize;
-    bool first = true;
-    for (const AnimalTextRow &row : rows) {
-        const QString text = textFontTag + crlfToBr(row.text) + EndFont;
-        if (first || row.size != lastSize) {
-            html += boldLabel(row.size) + LabelFont;
-            const bool skipTypeLine = typeLineRule == TypeLineRule::SkipGeneralType
-                ? row.type == General
-                : row.type == General && row.size == General;
-            if (!skipTypeLine)
-                html += QStringLiteral("- ") + row.type + Break;
-            html += EndFont + text + EntryEnd;
-            lastSize = row.size;
-            first = false;
-        } else {
-            // Within a group every row names its type, "- General" included.
-            html += LabelFont + QStringLiteral("- ") + row.type + EndFont + Break + text + EntryEnd;
-        }
-    }
-    return html;
+    return ::BuildAnimalGroupedHtml(rows, openings(textFontTag), typeLineRule);
 }
 
 QString MonographFragments::BuildAnimalGroupedHtml(Recordset &rows, const QString &textColumn,
                                                    const QString &textFontTag, TypeLineRule typeLineRule)
 {
-    QList<AnimalTextRow> read;
-    for (; !rows.eof(); rows.moveNext()) {
-        read.append({rows.value(QStringLiteral("Animal_Size")).toString(),
-                     rows.value(QStringLiteral("Animal_Type")).toString(), rows.value(textColumn).toString()});
-    }
-    return BuildAnimalGroupedHtml(read, textFontTag, typeLineRule);
+    return BuildAnimalGroupedHtml(ReadAnimalTextRows(rows, textColumn), textFontTag, typeLineRule);
 }
 
 QString MonographFragments::genericName(const QString &name)

@@ -1,23 +1,12 @@
 #pragma once
 
+#include "AnimalGroupedHtml.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class Recordset;
-
-// One row of a per-animal topic: its animal size and type and the topic's text.
-struct AnimalTextRow {
-    QString size;
-    QString type;
-    QString text;
-};
-
-// Which rows of a size group get no type line of their own.
-enum class TypeLineRule {
-    SkipGeneralType,        // the type is "General"
-    SkipGeneralTypeAndSize, // type and size are both "General" (client information)
-};
 
 // A name and its interaction text, for the category and drug parts of the interactions.
 struct InteractionEntry {
@@ -42,7 +31,9 @@ public:
 
     static QString crlfToBr(const QString &text);
 
-    // The rows of a topic grouped by animal size, with a type line per row as the rule says.
+    // The rows of a topic grouped by animal size (BuildAnimalGroupedHtml) in the monograph's
+    // size-2 labels, with a type line per row as the rule says.
+    static GroupedHtmlOpenings openings(const QString &textFontTag);
     static QString BuildAnimalGroupedHtml(const QList<AnimalTextRow> &rows, const QString &textFontTag,
                                           TypeLineRule typeLineRule);
     // The same over an open row set, read from its current row to its end (neither moved back

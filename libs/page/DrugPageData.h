@@ -1,0 +1,21 @@
+#pragma once
+
+#include "AnimalGroupedHtml.h"
+#include "ClientInfoChoice.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the printed sheets read of one drug from the drug database. A failing query shows the
+// database's error box and then fails here with an error, so the sheet is not printed.
+class DrugPageData {
+public:
+    // The brand names in name order.
+    static QStringList brandNames(qint16 drugId);
+    // The washout comments, "" for a drug without them.
+    static QString washoutComments(qint16 drugId);
+    // The client-information rows of the choice, in stored order: by type, the rows of that type,
+    // the "General" rows of its size and the rows of size "General"; by size "Small" or
+    // "Large", every row but the other size's; otherwise every row.
+    static QList<AnimalTextRow> clientInfoRows(qint16 drugId, const ClientInfoChoice &choice);
+};
