@@ -101,9 +101,8 @@ void DTCIPopup::showCategoryInteraction(const QString &categoryName, qint16 drug
 
 void DTCIPopup::DTCIDrugListBox_Click()
 {
-    // Once the window has gone (a double click), the drug is on its way already.
     QListWidgetItem *selected = m_DTCIDrugListBox->currentItem();
-    if (!selected || !isVisible())
+    if (!selected)
         return;
     const QString drug = selected->text();
     hide();

@@ -155,9 +155,8 @@ void DrugSearchPanel::search()
 
 void DrugSearchPanel::resultClick()
 {
-    // A click that also activates the entry arrives twice; the first display hid the list.
     QListWidgetItem *item = m_c.SearchOutputList->currentItem();
-    if (!item || !m_c.SearchOutputList->isVisible())
+    if (!item)
         return;
     m_actions.showDrug(item->text());
 }

@@ -43,7 +43,9 @@ bool ComboBoxEvents::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_box)
         return false;
     if (event->type() == QEvent::KeyPress) {
-        const int code = keyCode(static_cast<QKeyEvent *>(event));
+        const auto *key = static_cast<QKeyEvent *>(event);
+        Q_EMIT keyDown(key->key());
+        const int code = keyCode(key);
         if (code != 0)
             Q_EMIT keyPress(code);
         return code == KeyCode::Enter;

@@ -6,6 +6,8 @@ class QComboBox;
 class QKeyEvent;
 
 // The events a window handles on an editable drop-down box, as the windows know them:
+//  - keyDown: any key pressed in the box (its Qt key code), arrows and Delete too, before
+//    keyPress.
 //  - keyPress: a key that types a character (printable, Backspace 8, Enter 13, Esc 27),
 //    before the box sees it. Enter goes no further, so the box neither adds the text to its
 //    list nor treats it as a pick, and a dialog's default button stays out of it.
@@ -25,6 +27,7 @@ public:
     static int keyCode(const QKeyEvent *event);
 
 Q_SIGNALS:
+    void keyDown(int key);
     void keyPress(int keyCode);
     void change();
     void click(int index);

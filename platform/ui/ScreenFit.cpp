@@ -22,6 +22,16 @@ QRect fitInside(const QRect &frame, const QRect &available)
     return fitted;
 }
 
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
 void keepOnScreen(QWidget *window)
 {
     if (!window || !window->isWindow())

@@ -17,6 +17,9 @@ QRect fitInside(const QRect &frame, const QRect &available);
 // Fits one shown window onto the screen it is on.
 void keepOnScreen(QWidget *window);
 
+// Places a window, before it shows, in the middle of its screen's available area.
+void centreOnScreen(QWidget *window);
+
 // Fits every top-level window of the application when it is first shown. Popups, menus and
 // tool tips place themselves and are left alone.
 class Filter : public QObject {

@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +44,20 @@ TEST(ScreenFit, AWindowShownByTheProgramLiesWhollyOnItsScreen)
     EXPECT_TRUE(available.contains(window.frameGeometry())) << window.frameGeometry().x() << ","
                                                             << window.frameGeometry().y();
     EXPECT_EQ(window.size(), QSize(available.width() / 2, available.height() / 2));
+}
+
+TEST(ScreenFit, ACentredWindowHasTheMiddleOfItsScreen)
+{
+    QWidget window;
+    window.resize(300, 200);
+    ScreenFit::centreOnScreen(&window);
+    window.show();
+    // Placed before it shows, it is off the middle by no more than its title bar and borders.
+    const QRect available = window.screen()->availableGeometry();
+    const QPoint off = window.frameGeometry().center() - available.center();
+    EXPECT_LE(std::abs(off.x()), window.frameGeometry().width() - window.width() + 1);
+    EXPECT_LE(std::abs(off.y()), window.frameGeometry().height() - window.height() + 1);
+    EXPECT_TRUE(available.contains(window.frameGeometry()));
 }
 
 }
