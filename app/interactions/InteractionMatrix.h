@@ -1,21 +1,78 @@
 #pragma once
 
+#include "DrugBoxChain.h"
 #include "IInteractionMatrix.h"
-#include "StandInWindow.h"
 
-// Stand-in for the interaction matrix until its window is built: records frmInit and
-// popLists and shows the drug it was asked to preset.
-class InteractionMatrix : public StandInWindow, public IInteractionMatrix {
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class HTMLHelp;
+class IInterax;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// "Drug Interaction System": up to ten drugs, one per box (typing completes the generic
+// name), checked against each other by "Update Results" (or Enter in a box); the general,
+// drug-to-drug and drug-to-category interactions found fill three lists.
+//
+// One instance, loaded hidden by the main window, which fills the boxes once (popLists) and
+// calls frmInit before each showing. Its close box hides it and empties the lists; the main
+// window unloads it when it unloads itself.
+class InteractionMatrix : public QWidget, public IInteractionMatrix {
     Q_OBJECT
 public:
     explicit InteractionMatrix(QWidget *parent = nullptr);
+    ~InteractionMatrix() override;
 
     void frmInit(const QString &name) override;
     void popLists() override;
 
-    // The drug the first box would hold; empty when none is preset.
-    QString presetDrug() const { return m_presetDrug; }
+    // The type-ahead of box `index`, run by its change and by Enter.
+    void ComboChangeHandler(QComboBox *box, int index);
+    // Box `index` took the entry selected in its list.
+    void ComboClickHandler(int index);
+
+    const DrugBoxChain &boxes() const { return m_chain; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
-    QString m_presetDrug;
+    void buildControls();
+    void connectControls();
+
+    void setBoxText(int index, const QString &text);
+    void applyOpenBoxes();
+    void boxKeyDown(int key);
+    void boxKeyPress(int index, int keyCode);
+
+    void cmdUpdate_Click();
+    void cmdClear_Click();
+    void cmdIMHelp_Click();
+    void runCheck();
+    void clearLists();
+
+    DrugBoxChain m_chain;
+    bool m_lastMatched = false;
+    int m_lastKeyAscii = 0;
+    bool m_enterPressed = false;
+    int m_changeDepth = 0;
+    bool m_placed = false;
+
+    std::unique_ptr<IInterax> m_checker;
+    std::unique_ptr<HTMLHelp> m_help;
+
+    QList<QComboBox *> m_boxes; // Combo_0 … Combo_9
+    QListWidget *m_general = nullptr;  // List1
+    QListWidget *m_drugs = nullptr;    // List2
+    QListWidget *m_categories = nullptr; // List3
+    QPushButton *m_update = nullptr;
+    QPushButton *m_clear = nullptr;
+    QPushButton *m_helpButton = nullptr;
+    QLabel *m_progress = nullptr; // Label15
 };

@@ -128,7 +128,18 @@ TEST_F(MainWindowShell, LoadFillsTheBoxesPreloadsTheHiddenWindowsAndWaitsForAFir
         ASSERT_NE(window, nullptr);
         EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
     }
-    EXPECT_EQ(callsOf(Forms::get<InteractionMatrix>()), QStringList{"popLists()"});
+    // The interaction matrix's ten boxes hold every drug with its ID (popLists), show none,
+    // and only the first is open.
+    auto *matrix = Forms::get<InteractionMatrix>();
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        auto *drugBox = matrix->findChild<QComboBox *>(QStringLiteral("Combo_%1").arg(i));
+        ASSERT_NE(drugBox, nullptr);
+        EXPECT_EQ(entries(drugBox), (QStringList{"Abcdef", "Abcdefgh", "Amoxicillin", "Carprofen", "Xylazine"}));
+        EXPECT_EQ(drugBox->itemData(3).toInt(), 5);
+        EXPECT_EQ(drugBox->currentText(), QString());
+        EXPECT_EQ(drugBox->isEnabled(), i == 0);
+    }
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
@@ -160,17 +171,27 @@ TEST_F(MainWindowShell, ToolButtonsOpenTheirWindowsWithoutOwnerAndPresetTheCurre
         QString buttonPrefix;
         QWidget *window;
         std::function<QString()> preset; // what the window was asked to preset last
+        std::function<void()> unsettle;  // leaves the window showing something else
     };
     auto *matrix = Forms::get<InteractionMatrix>();
     auto *writer = Forms::get<PrescriptionGenerator>();
     auto *dosage = Forms::get<DosageCalc>();
+    const auto matrixBox = [matrix](int i) { return matrix->findChild<QComboBox *>(QStringLiteral("Combo_%1").arg(i)); };
     const Case cases[] = {
-        {QStringLiteral("InteractionMatrix"), matrix, [matrix] { return matrix->calls().last(); }},
-        {QStringLiteral("PrescribeToPatient"), writer, [writer] { return writer->findChild<QComboBox *>(QStringLiteral("PGDrugComboBox"))->currentText(); }},
-        {QStringLiteral("LaunchDosageCalc"), dosage, [dosage] { return dosage->calls().last(); }},
+        // The matrix's first box shows the drug preset, the second opens once it is taken.
+        {QStringLiteral("InteractionMatrix"), matrix,
+         [matrixBox] { return matrixBox(0)->currentText() + (matrixBox(1)->isEnabled() ? QStringLiteral(" +") : QString()); },
+         [matrix] { static_cast<IInteractionMatrix *>(matrix)->frmInit(QStringLiteral("Xylazine")); }},
+        {QStringLiteral("PrescribeToPatient"), writer, [writer] { return writer->findChild<QComboBox *>(QStringLiteral("PGDrugComboBox"))->currentText(); },
+         [] {}},
+        {QStringLiteral("LaunchDosageCalc"), dosage, [dosage] { return dosage->calls().last(); }, [] {}},
     };
-    const QStringList beforeDrug = {"frmInit()", "Select Drug to Prescribe", "frmInit()"};
-    const QStringList afterDrug = {"frmInit(Carprofen)", "Carprofen", "frmInit()"};
+    const QStringList beforeDrug = {"", "Select Drug to Prescribe", "frmInit()"};
+    const QStringList afterDrug = {"Carprofen +", "Carprofen", "frmInit()"};
+    // A drug added after the load: the matrix's boxes are filled at the load only.
+    runScript(env.programFile(QStringLiteral("QEL.mde")),
+              QStringLiteral("INSERT INTO drugs (DrugID, Generic_Name, Pharmacology, Indications, Comments)"
+                             " VALUES (9, 'Zonisamide', '', '', '');"));
 
     for (bool drugShown : {false, true}) {
         if (drugShown)
@@ -186,6 +207,7 @@ TEST_F(MainWindowShell, ToolButtonsOpenTheirWindowsWithoutOwnerAndPresetTheCurre
             for (const QString &name : buttons) {
                 SCOPED_TRACE(name.toStdString());
                 tool.window->hide();
+                tool.unsettle();
                 button(name)->click();
                 EXPECT_TRUE(tool.window->isVisible());
                 EXPECT_EQ(tool.window->parentWidget(), nullptr);
@@ -194,8 +216,8 @@ TEST_F(MainWindowShell, ToolButtonsOpenTheirWindowsWithoutOwnerAndPresetTheCurre
             }
         }
     }
-    EXPECT_EQ(matrix->calls().first(), QStringLiteral("popLists()"));
-    EXPECT_EQ(matrix->calls().count(QStringLiteral("popLists()")), 1);
+    EXPECT_EQ(matrixBox(9)->count(), 5);
+    EXPECT_EQ(matrixBox(0)->findText(QStringLiteral("Zonisamide")), -1);
 }
 
 TEST_F(MainWindowShell, TheWriterReadsTheDrugOnShowThroughTheMainWindowsInterfaceAndNeedsOneLoaded)

@@ -287,17 +287,24 @@ TEST_F(PrescriptionWriter, ThePrintJobsReadTheRecipientThroughTheWritersState)
 
 TEST_F(PrescriptionWriter, LaunchButtonsHandTheChosenDrugToTheirWindows)
 {
+    // The matrix as the main window loads it: its boxes filled once, showing another drug.
+    auto *matrix = Forms::get<InteractionMatrix>();
+    matrix->popLists();
+    matrix->frmInit(QStringLiteral("Xylazine"));
+    const auto matrixBox = [matrix](int i) { return matrix->findChild<QComboBox *>(QStringLiteral("Combo_%1").arg(i)); };
+
     open();
     button("Command6")->click();
-    auto *matrix = Forms::loaded<InteractionMatrix>();
-    ASSERT_NE(matrix, nullptr);
-    EXPECT_EQ(matrix->calls().last(), QStringLiteral("frmInit()"));
+    EXPECT_EQ(matrixBox(0)->currentText(), QString());
+    EXPECT_FALSE(matrixBox(1)->isEnabled());
     EXPECT_TRUE(matrix->isVisible());
     EXPECT_EQ(matrix->parentWidget(), nullptr);
 
     open(QStringLiteral("Carprofen"), 5);
     button("Command6")->click();
-    EXPECT_EQ(matrix->calls().last(), QStringLiteral("frmInit(Carprofen)"));
+    EXPECT_EQ(matrixBox(0)->currentText(), QStringLiteral("Carprofen"));
+    EXPECT_EQ(matrix->boxes().BoxDrugID(0), 5);
+    EXPECT_TRUE(matrixBox(1)->isEnabled());
     button("Command3")->click();
     auto *dosage = Forms::loaded<DosageCalc>();
     ASSERT_NE(dosage, nullptr);
