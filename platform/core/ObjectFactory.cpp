@@ -31,6 +31,28 @@ void ObjectFactory::registerClass(const QString &programmaticId, Creator creator
     r.creators.insert(programmaticId.toLower(), std::move(creator));
 }
 
+ObjectFactory::Creator ObjectFactory::exchange(const QString &programmaticId, Creator creator)
+{
+    Registry &r = registry();
+    QMutexLocker lock(&r.mutex);
+    const QString key = programmaticId.toLower();
+    Creator previous = r.creators.take(key);
+    if (creator)
+        r.creators.insert(key, std::move(creator));
+    return previous;
+}
+
+ObjectFactory::Override::Override(const QString &programmaticId, Creator creator)
+    : m_programmaticId(programmaticId)
+    , m_previous(exchange(programmaticId, std::move(creator)))
+{
+}
+
+ObjectFactory::Override::~Override()
+{
+    exchange(m_programmaticId, std::move(m_previous));
+}
+
 bool ObjectFactory::isRegistered(const QString &programmaticId)
 {
     Registry &r = registry();

@@ -25,6 +25,21 @@ public:
     // identifier is unknown or the object lacks the asked interface.
     static std::unique_ptr<FactoryObject> create(const QString &programmaticId);
 
+    // Puts `creator` in place of what the identifier creates (an empty creator: nothing, so
+    // creating fails as for an unknown identifier) while it lives, then puts back what was
+    // there before; for tests that stand in for a library's class.
+    class Override {
+    public:
+        Override(const QString &programmaticId, Creator creator);
+        ~Override();
+        Override(const Override &) = delete;
+        Override &operator=(const Override &) = delete;
+
+    private:
+        QString m_programmaticId;
+        Creator m_previous;
+    };
+
     template <typename Interface>
     static std::unique_ptr<Interface> createAs(const QString &programmaticId)
     {
@@ -37,6 +52,8 @@ public:
     }
 
 private:
+    // Registers `creator` (an empty one removes the identifier) and gives back the one before.
+    static Creator exchange(const QString &programmaticId, Creator creator);
     [[noreturn]] static void throwWrongInterface(const QString &programmaticId);
 };
 

@@ -41,4 +41,33 @@ TEST(ObjectFactory, UnknownIdentifierOrMissingInterfaceIsError429)
     }
 }
 
+TEST(ObjectFactory, AnOverrideStandsInForItsLifeAndThenPutsBackWhatWasThere)
+{
+    class Stand : public FactoryObject, public Greeter {
+    public:
+        QString greet() const override { return QStringLiteral("Stand-in"); }
+    };
+    const QString id = QStringLiteral("TESTLIB.EnglishGreeter");
+    {
+        ObjectFactory::Override stand(QStringLiteral("testlib.ENGLISHGREETER"),
+                                      [] { return std::unique_ptr<FactoryObject>(std::make_unique<Stand>()); });
+        EXPECT_EQ(ObjectFactory::createAs<Greeter>(id)->greet(), QStringLiteral("Stand-in"));
+        {
+            ObjectFactory::Override nothing(id, {});
+            EXPECT_FALSE(ObjectFactory::isRegistered(id));
+            EXPECT_THROW(ObjectFactory::create(id), DxoError);
+        }
+        EXPECT_EQ(ObjectFactory::createAs<Greeter>(id)->greet(), QStringLiteral("Stand-in"));
+    }
+    EXPECT_EQ(ObjectFactory::createAs<Greeter>(id)->greet(), QStringLiteral("Hello"));
+
+    // An identifier nobody registered is unknown again afterwards.
+    const QString fresh = QStringLiteral("TESTLIB.Fresh");
+    {
+        ObjectFactory::Override stand(fresh, [] { return std::unique_ptr<FactoryObject>(std::make_unique<Stand>()); });
+        EXPECT_TRUE(ObjectFactory::isRegistered(fresh));
+    }
+    EXPECT_FALSE(ObjectFactory::isRegistered(fresh));
+}
+
 }
