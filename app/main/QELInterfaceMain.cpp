@@ -544,7 +544,9 @@ void QELInterfaceMain::openAbout()
 
 void QELInterfaceMain::openManageClients()
 {
+    // Each opening starts from the window's load, with every client listed and none picked.
     showModalOwned(Forms::get<frmManageClients>());
+    Forms::unload<frmManageClients>();
 }
 
 void QELInterfaceMain::checkForDataUpdate()

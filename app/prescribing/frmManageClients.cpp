@@ -1,6 +1,25 @@
 #include "frmManageClients.h"
 
+#include "ClientPatientPicker.h"
+
+#include <QVBoxLayout>
+
 frmManageClients::frmManageClients(QWidget *parent)
-    : StandInWindow(QStringLiteral("frmManageClients"), QStringLiteral("Manage Clients"), parent)
+    : QDialog(parent)
+    , m_picker(new ClientPatientPicker(ClientPatientPicker::managerOptions(), m_keys, this, this))
 {
+    setObjectName(QStringLiteral("frmManageClients"));
+    setWindowTitle(QStringLiteral("Manage Clients"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_picker);
+    setMinimumWidth(560);
+
+    // The window's load: every client listed, none picked.
+    PopulateCombos();
+    m_picker->clearClientId();
+}
+
+void frmManageClients::PopulateCombos()
+{
+    m_picker->PopulateCombos();
 }

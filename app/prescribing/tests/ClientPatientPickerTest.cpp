@@ -69,36 +69,41 @@ TEST_F(ClientPatientPicking, TheClientEditorOpensForThePickedClientAndLeavesTheL
     open(QStringLiteral("Carprofen"), 5);
     struct Opening {
         const char *client; // none: add mode
-        QStringList calls;
+        QString mode;
+        const char *clientId;
+        const char *name;
         const char *title;
     };
     const Opening openings[] = {
-        {nullptr, {"Mode(add)"}, "Add Client Record"},
-        {"Smith", {"Mode(edit)", "ClientID(4)", "LoadClientData()", "PopulateCombos()"}, "Edit Client Record"},
+        {nullptr, IEditClient::AddMode, "ClientID", "", "Add Client Record"},
+        {"Smith", IEditClient::EditMode, "4", "Smith", "Edit Client Record"},
     };
     for (const Opening &o : openings) {
         SCOPED_TRACE(o.title);
         if (o.client)
             pickText(box("PGClientComboBox"), QLatin1String(o.client));
-        QStringList calls;
-        QString title;
+        QString mode, clientId, name, title;
         QWidget *owner = nullptr;
         bool modal = false;
         QTimer::singleShot(0, [&] {
             auto *editor = qobject_cast<EditClient *>(QApplication::activeModalWidget());
             ASSERT_NE(editor, nullptr);
-            calls = editor->calls();
+            mode = editor->Mode();
+            clientId = editor->findChild<QLabel *>(QStringLiteral("ClientID"))->text();
+            name = editor->clientName();
             title = editor->windowTitle();
             owner = editor->parentWidget();
             modal = editor->isModal();
-            // Meanwhile the editor saves a new client.
+            // Meanwhile another user adds a client.
             runSqlScript(env.programFile(QStringLiteral("qelclients.mdb")),
                          QStringLiteral("INSERT INTO clients (Client_ID, Name) VALUES (%1, 'Baker %1');")
                              .arg(o.client ? 21 : 20));
             editor->close();
         });
         button("cmdAddClient")->click();
-        EXPECT_EQ(calls, o.calls);
+        EXPECT_EQ(mode, o.mode);
+        EXPECT_EQ(clientId, QLatin1String(o.clientId));
+        EXPECT_EQ(name, QLatin1String(o.name));
         EXPECT_EQ(title, QLatin1String(o.title));
         EXPECT_EQ(owner, writer);
         EXPECT_TRUE(modal);

@@ -27,13 +27,16 @@
 namespace WriterTest {
 
 // Generic names in list order: Abcdef (no brands), Amoxicillin, Carprofen, Xylazine. The brand
-// Twinbrand belongs to Amoxicillin and to Carprofen.
+// Twinbrand belongs to Amoxicillin and to Carprofen. Animal types in display order: General,
+// Cattle, Cat, Dog, Horse.
 inline const char *const DrugRows =
     "INSERT INTO drugs (DrugID, Generic_Name, Pharmacology, Indications, Comments) VALUES"
     " (2, 'Xylazine', '', '', ''), (1, 'Abcdef', '', '', ''), (5, 'Carprofen', '', '', ''),"
     " (4, 'Amoxicillin', '', '', '');"
     "INSERT INTO brandNames VALUES (5, 'Rimadyl'), (4, 'Amoxi-Tabs'), (5, 'Novox'), (4, 'Twinbrand'),"
-    " (5, 'Twinbrand');";
+    " (5, 'Twinbrand');"
+    "INSERT INTO animalTypes VALUES ('Dog', 'Small Animal', 3), ('General', 'Small Animal', 0),"
+    " ('Cattle', 'Large Animal', 1), ('Cat', 'Small Animal', 2), ('Horse', 'Large Animal', 4);";
 
 // Two clients named Lee (Rex; Bella and Max), Adams without patients, Smith with Tom.
 inline const char *const ClientRows =
@@ -51,9 +54,10 @@ public:
     qint16 currentDrugId() const override { return drugId; }
     QString currentDrugName() const override { return drugName; }
     void ShowDrugByGeneric_Name(const QString &, bool) override {}
-    void refreshClientPatientSearchBy() override {}
+    void refreshClientPatientSearchBy() override { ++searchRefreshes; }
 
     QString drugName;
+    int searchRefreshes = 0;
     qint16 drugId = 0;
 };
 
