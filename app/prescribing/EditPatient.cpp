@@ -74,6 +74,7 @@ EditPatient::EditPatient(QWidget *parent)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_save->setEnabled(false);
     m_save->setDefault(true);
+    m_name->setFocus();
 
     // The window's load.
     m_mode = QStringLiteral("add");
