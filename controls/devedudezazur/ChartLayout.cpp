@@ -1,0 +1,51 @@
+#include "ChartLayout.h"
+
+#include "DxoError.h"
+
+#include <algorithm>
+
+namespace {
+constexpr qint32 InvalidArgument = 5;
+}
+
+void ChartLayout::requireRowsPerColumn(qint64 rowsPerColumn)
+{
+    if (rowsPerColumn < 1) {
+        throw DxoError(InvalidArgument, QStringLiteral("Devedudezazur"),
+                       QStringLiteral("Invalid procedure call or argument: the chart needs at least one row per "
+                                      "column, not %1.")
+                           .arg(rowsPerColumn));
+    }
+}
+
+ChartLayout::ChartLayout(qint64 rows, qint64 rowsPerColumn) : m_rows(rows), m_rowsPerColumn(rowsPerColumn)
+{
+    requireRowsPerColumn(rowsPerColumn);
+    if (rows < 0) {
+        throw DxoError(InvalidArgument, QStringLiteral("Devedudezazur"),
+                       QStringLiteral("Invalid procedure call or argument: a chart of %1 rows.").arg(rows));
+    }
+}
+
+ChartLayout::RowPlace ChartLayout::row(qint64 index) const
+{
+    const qint64 column = index / m_rowsPerColumn;
+    const qint64 indicatorLeft = FirstColumnLeft + column * ColumnSpacing;
+    return {column, indicatorLeft, FirstRowTop + (index % m_rowsPerColumn) * RowSpacing,
+            indicatorLeft + IndicatorSize + LabelGap};
+}
+
+qint64 ChartLayout::columns() const
+{
+    return m_rows / m_rowsPerColumn + (m_rows % m_rowsPerColumn != 0 ? 1 : 0);
+}
+
+qint64 ChartLayout::width() const
+{
+    return std::max(MinimumColumns, columns()) * ColumnSpacing;
+}
+
+qint64 ChartLayout::height() const
+{
+    return std::min(m_rows, m_rowsPerColumn) * RowSpacing + FirstRowTop + BottomMargin;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Where the rows of an antiparasitic chart go and how much room the chart needs, in twips.
+// Rows fill a column from the top and then start the next one to the right; the chart is at
+// least two columns wide. All arithmetic is 64-bit, so a long table makes a wider chart and
+// never an overflow.
+class ChartLayout {
+public:
+    static constexpr qint64 FirstRowTop = 960;
+    static constexpr qint64 FirstColumnLeft = 120;
+    static constexpr qint64 RowSpacing = 300;
+    static constexpr qint64 ColumnSpacing = 2500;
+    static constexpr qint64 IndicatorSize = 255; // the row indicators are circles of this diameter
+    static constexpr qint64 LabelGap = 25;       // between a row's indicator and its label
+    static constexpr qint64 LabelWidth = 3615;
+    static constexpr qint64 LabelHeight = 255;
+    static constexpr qint64 BottomMargin = 400;
+    static constexpr qint64 MinimumColumns = 2;
+    // The program's chart window puts this many rows in a column; the control lets its host say.
+    static constexpr int WindowRowsPerColumn = 20;
+
+    struct RowPlace {
+        qint64 column;        // from 0
+        qint64 indicatorLeft;
+        qint64 top;           // of indicator and label alike
+        qint64 labelLeft;
+    };
+
+    // `rows` rows, `rowsPerColumn` to a column; fewer than one row per column is an error
+    // (Invalid procedure call or argument), as is a negative number of rows.
+    ChartLayout(qint64 rows, qint64 rowsPerColumn);
+
+    // The same refusal of fewer than one row per column, for a caller that checks before it reads rows.
+    static void requireRowsPerColumn(qint64 rowsPerColumn);
+
+    qint64 rows() const { return m_rows; }
+    qint64 rowsPerColumn() const { return m_rowsPerColumn; }
+
+    // Place of row `index` (from 0).
+    RowPlace row(qint64 index) const;
+    // Columns that hold rows (0 for no rows).
+    qint64 columns() const;
+    // Room the chart needs: at least two columns wide, as high as its longest column.
+    qint64 width() const;
+    qint64 height() const;
+
+private:
+    qint64 m_rows;
+    qint64 m_rowsPerColumn;
+};
