@@ -17,6 +17,7 @@
 #include "ScreenFit.h"
 #include "ShowHelpTopic.h"
 #include "VariantConvert.h"
+#include "ViewerLists.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -32,6 +33,7 @@ InteractionMatrix::InteractionMatrix(QWidget *parent)
 {
     buildControls();
     connectControls();
+    m_viewerLists = std::make_unique<ViewerLists>(m_general, m_drugs, m_categories);
 }
 
 InteractionMatrix::~InteractionMatrix() = default;
@@ -248,4 +250,16 @@ void InteractionMatrix::runCheck()
         }
     }
     MsgBox(QStringLiteral("Interaction Check Complete"), MsgStyle::OKOnly, AppGlobals::ProgramTitle, this);
+}
+
+// --- The entry viewer ----------------------------------------------------------------------
+
+void InteractionMatrix::closeViewer()
+{
+    m_viewerLists->closeViewer();
+}
+
+bool InteractionMatrix::ViewerOpen() const
+{
+    return m_viewerLists->ViewerOpen();
 }

@@ -2,6 +2,7 @@
 
 #include "DrugBoxChain.h"
 #include "IInteractionMatrix.h"
+#include "IViewerHost.h"
 
 #include <QList>
 #include <QWidget>
@@ -14,15 +15,17 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class ViewerLists;
 
 // "Drug Interaction System": up to ten drugs, one per box (typing completes the generic
 // name), checked against each other by "Update Results" (or Enter in a box); the general,
-// drug-to-drug and drug-to-category interactions found fill three lists.
+// drug-to-drug and drug-to-category interactions found fill three lists, whose entries open
+// the entry viewer.
 //
 // One instance, loaded hidden by the main window, which fills the boxes once (popLists) and
 // calls frmInit before each showing. Its close box hides it and empties the lists; the main
 // window unloads it when it unloads itself.
-class InteractionMatrix : public QWidget, public IInteractionMatrix {
+class InteractionMatrix : public QWidget, public IInteractionMatrix, public IViewerHost {
     Q_OBJECT
 public:
     explicit InteractionMatrix(QWidget *parent = nullptr);
@@ -35,6 +38,9 @@ public:
     void ComboChangeHandler(QComboBox *box, int index);
     // Box `index` took the entry selected in its list.
     void ComboClickHandler(int index);
+
+    void closeViewer() override;
+    bool ViewerOpen() const;
 
     const DrugBoxChain &boxes() const { return m_chain; }
 
@@ -66,6 +72,7 @@ private:
 
     std::unique_ptr<IInterax> m_checker;
     std::unique_ptr<HTMLHelp> m_help;
+    std::unique_ptr<ViewerLists> m_viewerLists;
 
     QList<QComboBox *> m_boxes; // Combo_0 … Combo_9
     QListWidget *m_general = nullptr;  // List1

@@ -1,0 +1,22 @@
+#pragma once
+
+class QDialog;
+class QWidget;
+
+// The interaction windows open one another modally: the entry viewer over the window whose
+// list was clicked, the category viewer over the entry viewer, the question over the category
+// viewer. Each exec() runs inside its opener's handler, so the chain closes from the innermost
+// window out, with done(), and a window is unloaded by its opener once its exec() has returned.
+namespace ModalChain {
+
+enum class Placement { OverOwner, ScreenCentre };
+
+// Shows `dialog` modally over `owner` and returns its result once it has closed.
+int execOver(QDialog *dialog, QWidget *owner, Placement placement = Placement::OverOwner);
+
+// Ends `innermost` and, going outwards through the owners, every visible modal dialog of the
+// chain (a warning dialog too); stops at the first owner that is no such dialog (the
+// interaction window, the prescription writer).
+void closeFrom(QDialog *innermost);
+
+}
