@@ -10,6 +10,7 @@
 #include "IWashoutPeriodByDrug.h"
 #include "ParentCategories.h"
 #include "Recordset.h"
+#include "Today.h"
 #include "VariantConvert.h"
 
 #include <limits>
@@ -105,7 +106,8 @@ void InteraxChecker::Interax(QList<qint16> &drugID, qint16 &numberOfDrugsToCheck
 
     RequireValidClassCode(ClassCode, firstDrug);
 
-    const QDate today = QDate::currentDate();
+    // The program's clock, so that a check and the prescription it guards agree on today.
+    const QDate today = Today::date();
     for (int i = 0; i <= n; ++i) {
         const qint16 days = washout->getWashoutPeriodDays(drugID.at(i));
         // Out of use for longer than its washout period; a last date on the cut-off day stays.

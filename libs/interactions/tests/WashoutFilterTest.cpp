@@ -4,6 +4,7 @@
 #include "KoriaxTest.h"
 #include "ObjectFactory.h"
 #include "ProgressLabel.h"
+#include "Today.h"
 
 namespace {
 // Drug 1 has a washout period of 0 days, drug 2 one of 10, drug 3 none. All three interact
@@ -147,5 +148,23 @@ TEST_F(WashoutFilterTest, ADateWithATimeOfDayCountsAsItsDate)
         qint16 n = 0;
         interaxiom->Interax(drugs, n, &quiet, MakeClassCode(qint16(3)), QDate::currentDate().toString(Qt::ISODate) + "," + c.lastDate);
         EXPECT_EQ(drugs, (QList<qint16>{3, c.kept ? qint16(2) : qint16(0)}));
+    }
+}
+
+// The cut-off follows the program's clock, so a prescription dated by it and the check that
+// guards it agree on today also when a test (or the date turning at midnight) moves it.
+TEST_F(WashoutFilterTest, TodayIsTheProgramsClock)
+{
+    const Today::Scope fixed([] { return QDate(2030, 6, 15); });
+    const std::unique_ptr<IInterax> oneDrug = checker("KORIAX.OneDrugInterax");
+    const struct {
+        QDate lastGiven;
+        bool kept;
+    } cases[] = {{QDate(2030, 6, 5), true}, {QDate(2030, 6, 4), false}}; // drug 2: ten days
+    for (const auto &c : cases) {
+        QList<qint16> drugs{3, 2};
+        qint16 n = 0;
+        oneDrug->Interax(drugs, n, &quiet, MakeClassCode(qint16(3)), QList<QDate>{QDate(), c.lastGiven});
+        EXPECT_EQ(drugs.at(1) == 2, c.kept) << c.lastGiven.toString(Qt::ISODate).toStdString();
     }
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "InteractionListEntry.h"
+#include "InteractionResultDrugs.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+struct InteractionResults;
+
+// The entries of a warning dialog's three lists: each non-empty result of a check, in the
+// engine's order, composed with the patient's prescriptions of the drugs it names
+// (InteractionListEntry). Drug-to-category rows keep the category ID of their result.
+struct WarningLists {
+    struct CategoryRow {
+        QString entry;
+        qint32 categoryID = 0;
+        bool operator==(const CategoryRow &) const = default;
+    };
+
+    QStringList general;          // List1
+    QStringList drugs;            // List2
+    QList<CategoryRow> categories; // List3
+
+    // The patient's saved prescriptions of one drug, in the order they were saved.
+    using HistoryOfDrug = std::function<QList<InteractionListEntry::Prescription>(qint16 drugId)>;
+
+    // `checked` are the drugs of the check (those the engine left in); a name that fits none
+    // of them gets a block without prescriptions.
+    static WarningLists build(const InteractionResults &results, const QList<CheckedDrug> &checked,
+                              const HistoryOfDrug &history,
+                              InteractionListEntry::Washout washout = InteractionListEntry::Washout::Included,
+                              const QLocale &locale = QLocale());
+
+    bool isEmpty() const { return general.isEmpty() && drugs.isEmpty() && categories.isEmpty(); }
+};
