@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QNetworkProxy>
@@ -184,10 +185,14 @@ TEST_F(MainWindowShell, ToolButtonsOpenTheirWindowsWithoutOwnerAndPresetTheCurre
          [matrix] { static_cast<IInteractionMatrix *>(matrix)->frmInit(QStringLiteral("Xylazine")); }},
         {QStringLiteral("PrescribeToPatient"), writer, [writer] { return writer->findChild<QComboBox *>(QStringLiteral("PGDrugComboBox"))->currentText(); },
          [] {}},
-        {QStringLiteral("LaunchDosageCalc"), dosage, [dosage] { return dosage->calls().last(); }, [] {}},
+        // frmInit does nothing: the loaded calculator opens as the user left it.
+        {QStringLiteral("LaunchDosageCalc"), dosage,
+         [] { return Forms::loaded<DosageCalc>()->findChild<QLineEdit *>(QStringLiteral("txtWeight"))->text(); },
+         [] {}},
     };
-    const QStringList beforeDrug = {"", "Select Drug to Prescribe", "frmInit()"};
-    const QStringList afterDrug = {"Carprofen +", "Carprofen", "frmInit()"};
+    dosage->findChild<QLineEdit *>(QStringLiteral("txtWeight"))->setText(QStringLiteral("22"));
+    const QStringList beforeDrug = {"", "Select Drug to Prescribe", "22"};
+    const QStringList afterDrug = {"Carprofen +", "Carprofen", "22"};
     // A drug added after the load: the matrix's boxes are filled at the load only.
     runScript(env.programFile(QStringLiteral("QEL.mde")),
               QStringLiteral("INSERT INTO drugs (DrugID, Generic_Name, Pharmacology, Indications, Comments)"

@@ -308,9 +308,18 @@ TEST_F(PrescriptionWriter, LaunchButtonsHandTheChosenDrugToTheirWindows)
     button("Command3")->click();
     auto *dosage = Forms::loaded<DosageCalc>();
     ASSERT_NE(dosage, nullptr);
-    EXPECT_EQ(dosage->calls(), QStringList{"frmInit()"});
     EXPECT_TRUE(dosage->isVisible());
     EXPECT_EQ(dosage->parentWidget(), nullptr);
+    EXPECT_FALSE(dosage->isModal());
+    // frmInit does nothing: the loaded calculator opens again as the user left it.
+    auto *weight = dosage->findChild<QLineEdit *>(QStringLiteral("txtWeight"));
+    ASSERT_NE(weight, nullptr);
+    weight->setText(QStringLiteral("22"));
+    dosage->hide();
+    button("Command3")->click();
+    EXPECT_EQ(Forms::loaded<DosageCalc>(), dosage);
+    EXPECT_TRUE(dosage->isVisible());
+    EXPECT_EQ(weight->text(), QStringLiteral("22"));
 
     for (const char *name : {"Command7", "Command2", "Command1", "Command8", "Command9"})
         button(name)->click();
