@@ -8,12 +8,21 @@
 #include <QListWidget>
 #include <QScopeGuard>
 
-ViewerLists::ViewerLists(QListWidget *List1, QListWidget *List2, QListWidget *List3)
+ViewerLists::ViewerLists(QListWidget *List1, QListWidget *List2, QListWidget *List3,
+                         std::function<void()> viewerClosed)
+    : m_viewerClosed(std::move(viewerClosed))
 {
     for (QListWidget *list : {List1, List2, List3}) {
         const bool isCategory = list == List3;
         ListEntryChoice::connect(list, list, [this, list, isCategory] { listClick(list, isCategory); });
     }
+}
+
+void ViewerLists::closeViewer()
+{
+    m_viewerOpen = false;
+    if (m_viewerClosed)
+        m_viewerClosed();
 }
 
 void ViewerLists::listClick(QListWidget *list, bool isCategory)
