@@ -112,6 +112,9 @@ void PrescriptionGenerator::connectControls()
         connectGuarded(findChild<QPushButton *>(QLatin1String(name)), &QPushButton::clicked, this,
                        [this, job = job](bool) { printJob(job); });
     }
+    connectGuarded(m_printAndSave, &QPushButton::clicked, this, [this](bool) { Command4_Click(); });
+    connectGuarded(findChild<QPushButton *>(QStringLiteral("Command5")), &QPushButton::clicked, this,
+                   [this](bool) { Command5_Click(); });
     connectGuarded(findChild<QPushButton *>(QStringLiteral("Command3")), &QPushButton::clicked, this,
                    [this](bool) { openDosageCalc(); });
     connectGuarded(findChild<QPushButton *>(QStringLiteral("Command6")), &QPushButton::clicked, this,

@@ -95,6 +95,10 @@ private:
     void applyFrequencyLayout();
     void EnableButtons();
 
+    // Print and save (Command4), print without saving (Command5).
+    void Command4_Click();
+    void Command5_Click();
+
     // The launch buttons.
     using PrintJob = void (IPrintWindow::*)(qint16, const QString &, const QString &);
     void printJob(PrintJob job);
@@ -105,6 +109,8 @@ private:
     bool m_isOpen = true;
     bool m_drugChosen = false;
     bool m_brandDriving = false;
+    // A print started by Command4 or Command5 is under way: another press waits for it.
+    bool m_printing = false;
     TypeAheadKeys m_keys;
     std::unique_ptr<HTMLHelp> m_help;
 

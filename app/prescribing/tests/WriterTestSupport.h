@@ -66,10 +66,15 @@ class WriterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        env.buildFromSchema(QStringLiteral("QEL.mde"), QStringLiteral("drugdb"), QLatin1String(DrugRows));
-        env.buildFromSchema(QStringLiteral("qelclients.mdb"), QStringLiteral("clientdb"), QLatin1String(ClientRows));
+        buildDatabases();
         SettingsSetup().PrepareSettingsKey();
         main = Forms::get<FakeMainWindow>();
+    }
+
+    virtual void buildDatabases()
+    {
+        env.buildFromSchema(QStringLiteral("QEL.mde"), QStringLiteral("drugdb"), QLatin1String(DrugRows));
+        env.buildFromSchema(QStringLiteral("qelclients.mdb"), QStringLiteral("clientdb"), QLatin1String(ClientRows));
     }
 
     void TearDown() override

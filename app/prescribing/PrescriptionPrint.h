@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QScopedValueRollback>
+#include <QString>
+
+#include <functional>
+
+// The prescription sheet's print, as print-and-save and print-without-saving ask for it: true
+// only when the page was printed (a cancelled option dialog, a cancelled print dialog or a
+// failed print give false). Tests put a job of their own in its place.
+namespace PrescriptionPrint {
+
+using Job = std::function<bool(qint16 drugID, const QString &genName)>;
+
+// Loads the hidden print window and prints through it, or runs the job a scope installed.
+bool print(qint16 drugID, const QString &genName);
+
+// Makes `job` the print for the life of the scope, then puts back the one before.
+class Scope {
+public:
+    explicit Scope(Job job);
+
+private:
+    QScopedValueRollback<Job> m_override;
+};
+
+}

@@ -1,0 +1,230 @@
+#pragma once
+
+#include "ClassCode.h"
+#include "HistoryTestSupport.h"
+#include "IInterax.h"
+#include "Interaxiom.h"
+#include "ModalSteps.h"
+#include "ObjectFactory.h"
+#include "OneDrugInterax.h"
+#include "PrescriptionPrint.h"
+#include "ProgressLabel.h"
+#include "Settings.h"
+#include "WriterTestSupport.h"
+
+#include <QListWidget>
+
+namespace PrintAndSaveTest {
+
+// Generic names in list order: Abcdef (1), Amoxicillin (2), Carprofen (3), Factor [VIII] (9),
+// Meloxicam (4), Prednisolone (5), Vitamin B: complex (8), Xylazine (6). Carprofen and
+// Meloxicam are NSAIDs (10), Prednisolone a corticosteroid (11), Abcdef and Amoxicillin
+// antibiotics (12). Carprofen and Prednisolone have general texts and interact with each other
+// and with each other's category; Carprofen also with the antibiotics. Prednisolone's washout
+// period is 10 days, Carprofen's 7. The two names with ":" and "]" interact with each other.
+// Xylazine and Abcdef interact with nothing of their own.
+inline const char *const DrugRows =
+    "INSERT INTO drugs (DrugID, Generic_Name, Pharmacology, Indications, Comments) VALUES"
+    " (6, 'Xylazine', '', '', ''), (1, 'Abcdef', '', '', ''), (3, 'Carprofen', '', '', ''),"
+    " (2, 'Amoxicillin', '', '', ''), (5, 'Prednisolone', '', '', ''), (4, 'Meloxicam', '', '', ''),"
+    " (8, 'Vitamin B: complex', '', '', ''), (9, 'Factor [VIII]', '', '', '');"
+    "INSERT INTO brandNames VALUES (3, 'Rimadyl');"
+    "INSERT INTO categories VALUES (10, 'NSAIDs'), (11, 'Corticosteroids'), (12, 'Antibiotics');"
+    "INSERT INTO drugsToCategories VALUES (3, 10), (4, 10), (5, 11), (1, 12), (2, 12);"
+    "INSERT INTO generalInteractionMsgs VALUES (3, 'Watch the kidneys.'), (5, 'Raises blood glucose.'),"
+    " (8, 'Give with food.');"
+    "INSERT INTO interactionsDrugToDrug VALUES (3, 5, 'Ulcers.'), (5, 3, 'Ulcers, again.'),"
+    " (8, 9, 'Bleeding.'), (9, 8, 'Bleeding, again.');"
+    "INSERT INTO interactionsDrugToCategory VALUES (3, 11, 'Steroids and NSAIDs.'),"
+    " (5, 10, 'NSAIDs and steroids.'), (3, 12, 'Antibiotics and NSAIDs.');"
+    "INSERT INTO washout_Periods VALUES (5, 10, 'Ten days.'), (3, 7, 'A week.');";
+
+// Smith's patient Tom (11) receives the prescriptions.
+inline constexpr qint32 Tom = 11;
+
+// What a checker was handed.
+struct CheckCall {
+    QString checker;
+    QList<qint16> drugID;
+    QList<QDate> dates;
+    bool tokenForFirstDrug;
+};
+
+template <typename Real>
+class RecordingChecker : public FactoryObject, public IInterax {
+public:
+    RecordingChecker(QString name, QList<CheckCall> *calls) : m_name(std::move(name)), m_calls(calls) {}
+
+    void InteraxI(const QString &drugIDs, qint16 &n, const QString &ClassCode, const QString &dates) override
+    {
+        m_real.InteraxI(drugIDs, n, ClassCode, dates);
+    }
+    void Interax(QList<qint16> &drugID, qint16 &n, ProgressLabel *Progresso, const QString &ClassCode,
+                 const QList<QDate> &dates) override
+    {
+        m_calls->append({m_name, drugID, dates, !drugID.isEmpty() && IsValidClassCode(ClassCode, drugID.at(0))});
+        m_real.Interax(drugID, n, Progresso, ClassCode, dates);
+    }
+    void Interax(QList<qint16> &drugID, qint16 &n, ProgressLabel *Progresso, const QString &ClassCode,
+                 const QString &dates) override
+    {
+        ADD_FAILURE() << "dates handed over as text: " << dates.toStdString();
+        m_real.Interax(drugID, n, Progresso, ClassCode, dates);
+    }
+    QStringList InteraxGeneralRslt() const override { return m_real.InteraxGeneralRslt(); }
+    QStringList InteraxDrugRslt() const override { return m_real.InteraxDrugRslt(); }
+    QStringList InteraxCategoryRslt() const override { return m_real.InteraxCategoryRslt(); }
+    QList<qint16> InteraxCategoryIDRslt() const override { return m_real.InteraxCategoryIDRslt(); }
+
+private:
+    QString m_name;
+    QList<CheckCall> *m_calls;
+    Real m_real;
+};
+
+// While it lives, both checkers record what they were handed; then the real ones again.
+class RecordingEngines {
+public:
+    RecordingEngines()
+    {
+        install<OneDrugInterax>(QStringLiteral("KORIAX.OneDrugInterax"), &calls);
+        install<Interaxiom>(QStringLiteral("KORIAX.Interaxiom"), &calls);
+    }
+    ~RecordingEngines()
+    {
+        ObjectFactory::registerClass(QStringLiteral("KORIAX.OneDrugInterax"),
+                                     [] { return std::unique_ptr<FactoryObject>(std::make_unique<OneDrugInterax>()); });
+        ObjectFactory::registerClass(QStringLiteral("KORIAX.Interaxiom"),
+                                     [] { return std::unique_ptr<FactoryObject>(std::make_unique<Interaxiom>()); });
+    }
+    RecordingEngines(const RecordingEngines &) = delete;
+    RecordingEngines &operator=(const RecordingEngines &) = delete;
+
+    QList<CheckCall> calls;
+
+private:
+    template <typename Real>
+    static void install(const QString &id, QList<CheckCall> *calls)
+    {
+        ObjectFactory::registerClass(id, [id, calls] {
+            return std::unique_ptr<FactoryObject>(std::make_unique<RecordingChecker<Real>>(id, calls));
+        });
+    }
+};
+
+// The prescription sheet's print, answered by the test: records each request and answers
+// from `answers` (true = printed), then true.
+struct FakePrint {
+    struct Request {
+        qint16 drugID;
+        QString genName;
+        QString sentence; // what the writer's state offered the print job at that moment
+    };
+    QList<Request> requests;
+    QList<bool> answers;
+    std::function<void()> during; // runs inside the print, as a print dialog would
+    PrescriptionPrint::Scope scope{[this](qint16 drugID, const QString &genName) {
+        auto *state = Forms::loaded<IPrescriptionWriterState>();
+        requests.append({drugID, genName, state ? state->prescriptionText() : QString()});
+        if (during)
+            during();
+        return answers.isEmpty() ? true : answers.takeFirst();
+    }};
+};
+
+class PrintAndSave : public WriterTest::WriterTest {
+protected:
+    // Dates shown in the United States' short form, whatever the machine's locale.
+    void SetUp() override
+    {
+        m_locale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        WriterTest::WriterTest::SetUp();
+    }
+    void TearDown() override
+    {
+        WriterTest::WriterTest::TearDown();
+        QLocale::setDefault(m_locale);
+    }
+
+    void buildDatabases() override
+    {
+        env.buildFromSchema(QStringLiteral("QEL.mde"), QStringLiteral("drugdb"), QLatin1String(DrugRows));
+        env.buildFromSchema(QStringLiteral("qelclients.mdb"), QStringLiteral("clientdb"),
+                            QLatin1String(::WriterTest::ClientRows));
+    }
+
+    QString clientDatabase() const { return env.programFile(QStringLiteral("qelclients.mdb")); }
+
+    // Earlier prescriptions of Tom: (drug, start, end) in the order saved.
+    void giveTom(const QList<std::tuple<qint16, QDate, QDate>> &prescriptions) const
+    {
+        QString sql;
+        for (const auto &[drug, start, end] : prescriptions) {
+            sql += QStringLiteral("INSERT INTO patientHistory (PatientId, DrugId, StartDate, EndDate, VetComments, "
+                                  "PrescriptionText) VALUES (%1, %2, '%3', '%4', 'earlier', 'earlier');")
+                       .arg(Tom)
+                       .arg(drug)
+                       .arg(start.toString(Qt::ISODate), end.toString(Qt::ISODate));
+        }
+        runScript(clientDatabase(), sql);
+    }
+
+    QList<QStringList> history() const { return HistoryTest::history(clientDatabase()); }
+
+    // The writer with `drug` chosen and Smith's Tom picked, the duration "10" "Days".
+    void prescribe(const QString &drug, qint16 id)
+    {
+        open(drug, id);
+        pickText(box("PGClientComboBox"), QStringLiteral("Smith"));
+        ASSERT_EQ(writer->PatientID(), Tom);
+        edit("txtForAmount")->setText(QStringLiteral("10"));
+        pickText(box("cmbForUnits"), QStringLiteral("Days"));
+        ASSERT_TRUE(button("Command4")->isEnabled());
+    }
+
+    // Presses a button of the writer with `steps` answering the windows it opens.
+    void press(const char *name, ModalSteps steps = {})
+    {
+        QPushButton *target = button(name);
+        steps.run([target] { QTest::mouseClick(target, Qt::LeftButton); });
+        opened = steps.opened();
+    }
+
+    QStringList prompts() const
+    {
+        QStringList shown;
+        for (const RecordingMessageService::Box &box : messages.boxes())
+            shown << box.prompt;
+        return shown;
+    }
+
+    static QStringList rows(const QListWidget *list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+
+    static QPushButton *buttonOf(QWidget *window, const char *name)
+    {
+        auto *found = window->findChild<QPushButton *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static void click(QWidget *window, const char *name)
+    {
+        if (QPushButton *b = buttonOf(window, name))
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
+
+    RecordingEngines engines;
+    FakePrint print;
+    QStringList opened;
+
+private:
+    QLocale m_locale;
+};
+
+}
