@@ -16,6 +16,10 @@ public:
     // Asks for the animal size and type, then prints the drug's client information sheet;
     // nothing is printed when the user cancels the options.
     virtual void PrintCIS(qint16 drugID, const QString &drugName, const QString &caller) = 0;
+    // Asks for the animal size and type (the writer's patient preselected), then prints the
+    // prescription of the prescription writer for the drug. True only when the page was
+    // printed: a cancelled option or print dialog, or a failed print, gives false.
+    virtual bool PrintPrescription(qint16 drugID, const QString &drugName) = 0;
     // The consent forms: anesthesia, off-label use, Proheart 6, and the Recuvyra document.
     virtual void PrintACF(qint16 drugID, const QString &drugName, const QString &caller) = 0;
     virtual void PrintOCF(qint16 drugID, const QString &drugName, const QString &caller) = 0;

@@ -17,10 +17,8 @@ bool print(qint16 drugID, const QString &genName)
 {
     if (installed())
         return installed()(drugID, genName);
-    // The print window's stand-in only notes the request: nothing was printed.
-    Forms::get<hdnBrowserForm>()->recordCall(
-        QStringLiteral("PrintPrescription(%1, %2)").arg(drugID).arg(genName));
-    return false;
+    IPrintWindow *printer = Forms::get<hdnBrowserForm>();
+    return printer->PrintPrescription(drugID, genName);
 }
 
 Scope::Scope(Job job)

@@ -1,20 +1,79 @@
 #pragma once
 
+#include "ClientInfoChoice.h"
+#include "IClientInfoOptionOpener.h"
 #include "IPrintWindow.h"
-#include "StandInWindow.h"
+#include "PrintOutcome.h"
 
-// Stand-in for the hidden print window until it is built: records each print request.
-class hdnBrowserForm : public StandInWindow, public IPrintWindow {
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class BrowserCustomizer;
+class HtmlView;
+class QLabel;
+class QPushButton;
+
+// The hidden print window: never shown, it fills a print template from the program folder in
+// its HTML view (WebBrowser3) and prints it. The client-information option dialog answers it
+// through CIPrnMode, CIAnType and the hidden label lblCancel.
+//
+// Templates load synchronously. A job whose option dialog is cancelled puts the window back as
+// a fresh Load leaves it, rather than unloading the window it runs in.
+class hdnBrowserForm : public QWidget, public IPrintWindow, public IClientInfoOptionOpener {
     Q_OBJECT
 public:
     explicit hdnBrowserForm(QWidget *parent = nullptr);
+    ~hdnBrowserForm() override;
 
-    void PrintCIS(qint16 drugID, const QString &drugName, const QString &caller) override;
-    void PrintACF(qint16 drugID, const QString &drugName, const QString &caller) override;
-    void PrintOCF(qint16 drugID, const QString &drugName, const QString &caller) override;
-    void PrintPCF(qint16 drugID, const QString &drugName, const QString &caller) override;
-    void PrintRecuvyra(qint16 drugID, const QString &drugName, const QString &caller) override;
+    // The option dialog's last answer: "Large", "Small" or "Both", and the type or "".
+    QString CIPrnMode() const { return m_ciPrnMode; }
+    void setCIPrnMode(const QString &size) override { m_ciPrnMode = size; }
+    QString CIAnType() const { return m_ciAnType; }
+    void setCIAnType(const QString &type) override { m_ciAnType = type; }
+    QString lblCancel() const;
+    void setLblCancel(const QString &caption) override;
+
+    // The client information sheet (prnClientInfo.htm).
+    void PrintCIS(qint16 drugID, const QString &genName, const QString &caller) override;
+    // The prescription printout (prnPrescription.htm).
+    bool PrintPrescription(qint16 drugID, const QString &genName) override;
+
+    // The consent forms are not built yet: their calls are recorded, as "PrintACF(5, Carprofen, pg)".
+    void PrintACF(qint16 drugID, const QString &genName, const QString &caller) override;
+    void PrintOCF(qint16 drugID, const QString &genName, const QString &caller) override;
+    void PrintPCF(qint16 drugID, const QString &genName, const QString &caller) override;
+    void PrintRecuvyra(qint16 drugID, const QString &genName, const QString &caller) override;
+    const QStringList &calls() const { return m_calls; }
+
+    HtmlView *WebBrowser3() const { return m_view; }
+    // What became of the last print of this window.
+    const PrintOutcome &lastPrintOutcome() const { return m_lastOutcome; }
 
 private:
-    void record(const char *job, qint16 drugID, const QString &drugName, const QString &caller);
+    // What Load does: a blank page and a fresh customizer.
+    void Load();
+    // Back to the state of a fresh Load: blank page, empty cancel caption, no answer kept.
+    void resetAsFreshLoad();
+    // Loads the template from the program folder; an error naming it when it cannot be read.
+    void loadTemplate(const QString &fileName);
+    void SetDocHeader(const QString &title);
+    void FillPracticeInfo();
+    // Prints the page; header and footer of the print windows, the footer put back afterwards.
+    PrintOutcome PrintDocument();
+    // Runs the option dialog; its answer, or nothing when the user cancelled (the window is
+    // then reset).
+    std::optional<ClientInfoChoice> askClientInfoChoice(bool writerRun);
+    void record(const char *job, qint16 drugID, const QString &genName, const QString &caller);
+
+    HtmlView *m_view;
+    QPushButton *m_hPrint;
+    QLabel *m_lblCancel;
+    std::unique_ptr<BrowserCustomizer> m_customizer;
+    QString m_ciPrnMode;
+    QString m_ciAnType;
+    PrintOutcome m_lastOutcome;
+    QStringList m_calls;
 };

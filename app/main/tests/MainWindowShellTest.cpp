@@ -13,12 +13,15 @@
 #include "HtmlView.h"
 #include "InteractionMatrix.h"
 #include "LoopbackHttpServer.h"
+#include "PageTestSupport.h"
 #include "PrescriptionGenerator.h"
+#include "PrintSink.h"
 #include "ProgramFolder.h"
 #include "RegistryComponent.h"
 #include "StandInWindow.h"
 #include "UpdateServiceOptions.h"
 #include "VersionRecord.h"
+#include "frmCIPrintOption.h"
 #include "frmDevedudezazurChart.h"
 #include "frmPrintPreview.h"
 #include "frmReference.h"
@@ -51,8 +54,9 @@ protected:
     QMenu *menu(const QString &name) const { return control<QMenu>(name); }
     QTabWidget *tabs() const { return control<QTabWidget>(QStringLiteral("SSTab1")); }
 
-    // The class of the modal window `trigger` opens (closed again at once), or "" for none.
-    QString modalOpenedBy(const std::function<void()> &trigger, QWidget **owner = nullptr)
+    // The class of the modal window `trigger` opens (closed again at once, or with `accept` ended
+    // as its Continue or OK button ends it), or "" for none.
+    QString modalOpenedBy(const std::function<void()> &trigger, QWidget **owner = nullptr, bool accept = false)
     {
         QString opened;
         QTimer timer;
@@ -62,7 +66,11 @@ protected:
                 opened = QLatin1String(modal->metaObject()->className());
                 if (owner)
                     *owner = modal->parentWidget();
-                modal->close();
+                auto *dialog = qobject_cast<QDialog *>(modal);
+                if (accept && dialog)
+                    dialog->accept();
+                else
+                    modal->close();
             }
         });
         timer.start(0);
@@ -148,11 +156,14 @@ TEST_F(MainWindowShell, ExitUnloadsThePreloadedAndPrintWindowsInOrderAndLeavesTh
 {
     load();
     main->ShowDrugByGeneric_Name(QStringLiteral("Amoxicillin"));
-    button(QStringLiteral("cmdBBPrintClientInfo_2"))->click();
+    // The sheet's options cancelled: the option dialog has gone again, the print window stays.
+    EXPECT_EQ(modalOpenedBy([&] { button(QStringLiteral("cmdBBPrintClientInfo_2"))->click(); }),
+              QStringLiteral("frmCIPrintOption"));
     button(QStringLiteral("cmdBSAChart"))->click();
     QPointer<QWidget> reference = Forms::loaded<frmReference>();
     ASSERT_TRUE(reference);
 
+    loads.clear();
     unloads.clear();
     action(QStringLiteral("mnuFileExit"))->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -291,9 +302,24 @@ TEST_F(MainWindowShell, PrintPreviewsAndPrintButtonsPassTheCurrentDrug)
     EXPECT_EQ(modalOpenedBy([&] { action(QStringLiteral("mnuFilePPCIS"))->trigger(); }), QString());
     EXPECT_FALSE(Forms::isLoaded<frmPrintPreview>());
 
-    button(QStringLiteral("cmdBBPrintClientInfo_3"))->click();
-    EXPECT_EQ(callsOf(Forms::get<hdnBrowserForm>()), QStringList{"PrintCIS(5, Carprofen, )"});
+    // The print button prints the drug's client information sheet after its options, which the
+    // main window's run leaves without the writer's preselection.
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
+    PrintSink::setPdfOutput(pdf);
+    EXPECT_EQ(modalOpenedBy([&] { button(QStringLiteral("cmdBBPrintClientInfo_3"))->click(); }, nullptr, true),
+              QStringLiteral("frmCIPrintOption"));
+    PrintSink::setPdfOutput(QString());
+    ASSERT_TRUE(Forms::isLoaded<frmCIPrintOption>()); // Continue keeps it
+    EXPECT_FALSE(Forms::get<frmCIPrintOption>()->calledByPG());
+    QStringList lines;
+    for (const auto &page : PageTestSupport::pdfLines(pdf)) {
+        for (const auto &line : page)
+            lines << line.text();
+    }
+    EXPECT_TRUE(lines.contains(QStringLiteral("Pharmaceutical: Carprofen ( Novox, Rimadyl)"))) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Forms::get<hdnBrowserForm>()->isVisible());
+    EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
 TEST_F(MainWindowShell, EachChartButtonOpensAFreshModalChartOfItsSpecies)

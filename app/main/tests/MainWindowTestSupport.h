@@ -107,10 +107,10 @@ protected:
         observer.reset();
     }
 
-    // The panes' templates, as the build lays them beside the program.
+    // The panes' and the printed sheet's templates, as the build lays them beside the program.
     void copyTemplates() const
     {
-        for (const char *page : {"parent.htm", "monokey.htm", "monograph.htm", "clientinfo.htm"}) {
+        for (const char *page : {"parent.htm", "monokey.htm", "monograph.htm", "clientinfo.htm", "prnClientInfo.htm"}) {
             const QString target = env.programFile(QLatin1String(page));
             QFile::remove(target);
             ASSERT_TRUE(QFile::copy(ScopedTestEnvironment::builtProgramDir() + QLatin1Char('/') + QLatin1String(page), target))

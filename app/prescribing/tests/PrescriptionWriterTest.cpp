@@ -7,12 +7,14 @@
 #include "InteractionMatrix.h"
 #include "PrescriptionText.h"
 #include "ShortDate.h"
+#include "frmCIPrintOption.h"
 #include "hdnBrowserForm.h"
 
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QRadioButton>
 
 namespace {
 
@@ -321,13 +323,35 @@ TEST_F(PrescriptionWriter, LaunchButtonsHandTheChosenDrugToTheirWindows)
     EXPECT_TRUE(dosage->isVisible());
     EXPECT_EQ(weight->text(), QStringLiteral("22"));
 
-    for (const char *name : {"Command7", "Command2", "Command1", "Command8", "Command9"})
+    // The client information sheet asks for its options first, as the writer's run: with the
+    // writer's patient (Tom, a small animal) preselected. Cancelled, it prints nothing.
+    QFile::copy(QDir(ScopedTestEnvironment::builtProgramDir()).filePath(QStringLiteral("prnClientInfo.htm")),
+                env.programFile(QStringLiteral("prnClientInfo.htm")));
+    pickText(box("PGClientComboBox"), QStringLiteral("Smith"));
+    bool writerRun = false;
+    bool smallPreselected = false;
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<frmCIPrintOption *>(QApplication::activeModalWidget())) {
+            writerRun = dialog->calledByPG();
+            smallPreselected = dialog->findChild<QRadioButton *>(QStringLiteral("Small"))->isChecked();
+            dialog->reject();
+        }
+    });
+    answer.start(0);
+    writer->setProgressText(QStringLiteral("Printing..."));
+    button("Command7")->click();
+    EXPECT_TRUE(writerRun);
+    EXPECT_TRUE(smallPreselected);
+    EXPECT_EQ(caption("lblProgress"), QString());
+
+    for (const char *name : {"Command2", "Command1", "Command8", "Command9"})
         button(name)->click();
     auto *printer = Forms::loaded<hdnBrowserForm>();
     ASSERT_NE(printer, nullptr);
-    EXPECT_EQ(printer->calls(),
-              (QStringList{"PrintCIS(5, Carprofen, pg)", "PrintACF(5, Carprofen, pg)", "PrintOCF(5, Carprofen, pg)",
-                           "PrintPCF(5, Carprofen, pg)", "PrintRecuvyra(5, Carprofen, pg)"}));
+    EXPECT_EQ(printer->calls(), (QStringList{"PrintACF(5, Carprofen, pg)", "PrintOCF(5, Carprofen, pg)",
+                                             "PrintPCF(5, Carprofen, pg)", "PrintRecuvyra(5, Carprofen, pg)"}));
     EXPECT_FALSE(printer->isVisible());
     EXPECT_TRUE(messages.boxes().isEmpty());
 }

@@ -1,0 +1,96 @@
+// Print and save with the hidden print window doing the print: only a sheet that went to the
+// printer (here a PDF file) leaves a row in the animal's history.
+#include "PrintAndSaveTestSupport.h"
+
+#include "PageTestSupport.h"
+#include "PrescriptionPrint.h"
+#include "PrintSink.h"
+#include "Settings.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace PrintAndSaveTest;
+
+class PrintAndSaveThroughThePrintWindow : public PrintAndSave {
+protected:
+    void SetUp() override
+    {
+        PrintAndSave::SetUp();
+        QFile::copy(ScopedTestEnvironment::builtProgramDir() + QStringLiteral("/prnPrescription.htm"),
+                    env.programFile(QStringLiteral("prnPrescription.htm")));
+        Settings::WriteSettingFlag(QStringLiteral("UseDefaultPrinter"), false);
+        PrintSink::setPdfOutput(pdf());
+        PrintSink::setDialogHandler([this](QPrinter &) {
+            ++printDialogs;
+            return printDialogAnswer;
+        });
+    }
+    void TearDown() override
+    {
+        PrintSink::setPdfOutput(QString());
+        PrintSink::setDialogHandler(nullptr);
+        PrintAndSave::TearDown();
+    }
+
+    QString pdf() const { return out.filePath(QStringLiteral("prescription.pdf")); }
+    QStringList pdfLineTexts() const
+    {
+        QStringList texts;
+        for (const auto &page : PageTestSupport::pdfLines(pdf())) {
+            for (const auto &line : page)
+                texts << line.text();
+        }
+        return texts;
+    }
+
+    static ModalSteps endOptions(bool continuePrinting)
+    {
+        return ModalSteps().then(QStringLiteral("frmCIPrintOption"), [continuePrinting](QWidget *dialog) {
+            if (continuePrinting)
+                static_cast<QDialog *>(dialog)->accept();
+            else
+                static_cast<QDialog *>(dialog)->reject();
+        });
+    }
+
+    // The real print window in place of the test's print.
+    const PrescriptionPrint::Scope printWindow{PrescriptionPrint::Job()};
+    QTemporaryDir out;
+    int printDialogs = 0;
+    bool printDialogAnswer = true;
+};
+
+TEST_F(PrintAndSaveThroughThePrintWindow, OnlyAPrintedSheetIsStored)
+{
+    prescribe(QStringLiteral("Carprofen"), 3);
+
+    // The print dialog cancelled: nothing printed, nothing stored.
+    printDialogAnswer = false;
+    press("Command4", endOptions(true));
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_FALSE(QFileInfo::exists(pdf()));
+    EXPECT_TRUE(history().isEmpty());
+
+    // The options cancelled: the same.
+    press("Command4", endOptions(false));
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_FALSE(QFileInfo::exists(pdf()));
+    EXPECT_TRUE(history().isEmpty());
+
+    printDialogAnswer = true;
+    press("Command4", endOptions(true));
+    ASSERT_TRUE(QFileInfo::exists(pdf()));
+    const QStringList lines = pdfLineTexts();
+    for (const char *text : {"Pharmaceutical: Carprofen", "Client: Smith", "Patient: Tom", "Washout Period:", "A week."})
+        EXPECT_TRUE(lines.contains(QLatin1String(text))) << text << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(history().size(), 1);
+    EXPECT_EQ(history()[0][5], writer->prescriptionText()); // the sentence printed is the one stored
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
+}
