@@ -93,4 +93,31 @@ TEST_F(PrintAndSaveThroughThePrintWindow, OnlyAPrintedSheetIsStored)
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
+
+// A prescription warned of, continued, printed and stored: the sheet carries the sentence that
+// the new row of the history holds.
+TEST_F(PrintAndSaveThroughThePrintWindow, AWarnedPrescriptionContinuedIsPrintedAndStoredWithOneSentence)
+{
+    giveTom({{5, QDate(2026, 2, 1), QDate(2026, 3, 1)}});
+    prescribe(QStringLiteral("Carprofen"), 3);
+    press("Command4", ModalSteps()
+                          .then(QStringLiteral("frmInteractionWarning"),
+                                [](QWidget *warning) {
+                                    warning->findChild<QPushButton *>(QStringLiteral("cmdContinue"))->click();
+                                })
+                          .then(QStringLiteral("frmCIPrintOption"),
+                                [](QWidget *options) { static_cast<QDialog *>(options)->accept(); }));
+    EXPECT_EQ(printDialogs, 1);
+    ASSERT_TRUE(QFileInfo::exists(pdf()));
+    const QString printed = pdfLineTexts().join(QLatin1Char(' ')).simplified();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Please give 1 tablets every 1 hour for 10 days starting on 3/4/2026")))
+        << printed.toStdString();
+    ASSERT_EQ(history().size(), 2);
+    EXPECT_EQ(history()[1], (QStringList{QString::number(Tom), QStringLiteral("3"), QStringLiteral("2026-03-04"),
+                                         QStringLiteral("2026-03-14"), QStringLiteral(" "), writer->prescriptionText()}));
+    EXPECT_TRUE(writer->prescriptionText().contains(
+        QStringLiteral("Please give 1 tablets every 1 hour for 10 days starting on 3/4/2026")));
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
 }
