@@ -1,11 +1,18 @@
 #pragma once
 
 #include "IChartWindow.h"
-#include "StandInWindow.h"
+#include "ParasiteRows.h"
 
-// Stand-in for the antiparasitic chart window until it is built: says which chart table it
-// would build from when activated, and unloads itself when closed, as the real one does.
-class frmDevedudezazurChart : public StandInWindow, public IChartWindow {
+#include <QDialog>
+
+class QComboBox;
+
+// The antiparasitic chart of one animal kind: a row per parasite of the kind's chart table, each
+// with a round indicator, and the drugs the table covers. Picking a drug colours every row by
+// that drug's code. The opener sets the tag (the kind) and the caption and shows the window
+// modally; the chart is built when the window first shows, and closing it removes the rows and
+// unloads it.
+class frmDevedudezazurChart : public QDialog, public IChartWindow {
     Q_OBJECT
 public:
     explicit frmDevedudezazurChart(QWidget *parent = nullptr);
@@ -19,5 +26,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void build();
+    void centreOnScreen();
+    void cmbDrugs_Click();
+
     QString m_tag;
+    bool m_built = false;
+    QComboBox *m_cmbDrugs;
+    ParasiteRows m_rows;
 };

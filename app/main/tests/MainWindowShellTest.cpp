@@ -19,6 +19,7 @@
 #include "ProgramFolder.h"
 #include "RegistryComponent.h"
 #include "StandInWindow.h"
+#include "TestSqlite.h"
 #include "UpdateServiceOptions.h"
 #include "VersionRecord.h"
 #include "frmCIPrintOption.h"
@@ -324,10 +325,15 @@ TEST_F(MainWindowShell, PrintPreviewsAndPrintButtonsPassTheCurrentDrug)
 
 TEST_F(MainWindowShell, EachChartButtonOpensAFreshModalChartOfItsSpecies)
 {
+    // A parasite of its own in each species' chart, so the chart shows which table it read.
+    runSqlScript(env.programFile(QStringLiteral("QEL.mde")),
+                 QStringLiteral("INSERT INTO Horses_Parasite_Chart (Parasite) VALUES ('Bots');"
+                                "INSERT INTO Dogs_Parasite_Chart (Parasite) VALUES ('Fleas');"));
     load();
-    for (const char *species : {"Horses", "Dogs"}) {
+    for (const auto &[species, parasite] : {std::pair{"Horses", "Bots"}, std::pair{"Dogs", "Fleas"}}) {
         SCOPED_TRACE(species);
-        QString tag, title, status;
+        QString tag, title;
+        QStringList rows;
         QWidget *owner = nullptr;
         const QString opened = modalOpenedBy(
             [&] {
@@ -336,7 +342,8 @@ TEST_F(MainWindowShell, EachChartButtonOpensAFreshModalChartOfItsSpecies)
                     if (chart) {
                         tag = chart->tag();
                         title = chart->windowTitle();
-                        status = chart->status();
+                        for (int k = 1; auto *row = chart->findChild<QLabel *>(QStringLiteral("lblParasite_%1").arg(k)); ++k)
+                            rows << row->text();
                     }
                 });
                 button(QStringLiteral("cmdAP") + QLatin1String(species))->click();
@@ -346,10 +353,11 @@ TEST_F(MainWindowShell, EachChartButtonOpensAFreshModalChartOfItsSpecies)
         EXPECT_EQ(owner, main);
         EXPECT_EQ(tag, QLatin1String(species));
         EXPECT_EQ(title, QStringLiteral("Devedudezazur Agents in ") + QLatin1String(species));
-        EXPECT_EQ(status, QStringLiteral("Chart table: %1_Parasite_Chart").arg(QLatin1String(species)));
+        EXPECT_EQ(rows, QStringList{QLatin1String(parasite)});
         EXPECT_FALSE(Forms::isLoaded<frmDevedudezazurChart>()); // closing unloaded it
     }
     EXPECT_EQ(loads.count(QStringLiteral("frmDevedudezazurChart")), 2);
+    EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
 TEST_F(MainWindowShell, ReferencePagesShareOneWindowWithoutOwner)
