@@ -21,6 +21,9 @@ void ParasiteRows::place(const QStringList &parasites, const ChartLayout &layout
         // A name from the drug database is shown as it stands, never read as markup.
         label->setTextFormat(Qt::PlainText);
         label->setText(parasite);
+        // Labels are wider than a column: each one covers what the label before it runs on into
+        // its column, and the indicators added after it sit on top, so long names never overprint.
+        label->setAutoFillBackground(true);
         label->setGeometry(
             Twips::toPixels(place.labelLeft, place.top, ChartLayout::LabelWidth, ChartLayout::LabelHeight));
         label->show();
