@@ -4,7 +4,7 @@
 // scripts/bench.
 #include "BareInterax.h"
 #include "ClassCode.h"
-#include "DeploymentSettings.h"
+#include "BenchProgramFolder.h"
 #include "Forms.h"
 #include "FullSizeDrugDatabase.h"
 #include "IInterax.h"
@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -126,30 +125,18 @@ bool preparedAsExpected(RecordingMessageService &boxes)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // The generated database and the deployment settings in a program folder of their own.
+    BenchProgramFolder home;
+    if (!home.prepare(argc, argv))
         return 1;
-
-    // A program folder and a settings folder of their own: the generated database and the
-    // deployment settings; the user's settings stay untouched.
-    QTemporaryDir home;
-    QTemporaryDir settings;
-    if (!home.isValid() || !settings.isValid())
-        return 1;
-    qputenv("DXO_HOME", QFile::encodeName(home.path()));
-    qputenv("DXO_SETTINGS_DIR", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
 
     RecordingMessageService boxes;
     int result = 1;
     try {
-        g_database = QDir(home.path()).filePath(QStringLiteral("QEL.mde"));
+        g_database = home.filePath(QStringLiteral("QEL.mde"));
         FullSizeDrugDatabase::write(g_database, QStringLiteral(DXO_BENCH_SOURCE_DIR "/resources/sql/drugdb/00-schema.sql"));
-        const QString deployment = DeploymentSettings::fileName();
-        if (!QFile::copy(QStringLiteral(DXO_BENCH_PROGRAM_DIR "/") + deployment, QDir(home.path()).filePath(deployment)))
-            throw std::runtime_error("cannot copy the deployment settings");
+        home.copyDeploymentSettings();
         if (preparedAsExpected(boxes)) {
             RatioReporter reporter;
             benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,7 +1,6 @@
 // The prescription writer's opening (frmInit) on drug and client databases of real size,
 // beside the list reads alone, so the share of the boxes can be read off. Run by scripts/bench.
-#include "DeploymentSettings.h"
-#include "DxoSettingsKey.h"
+#include "BenchProgramFolder.h"
 #include "FakeMainWindow.h"
 #include "Forms.h"
 #include "FullSizeClientDatabase.h"
@@ -9,13 +8,11 @@
 #include "PrescribingData.h"
 #include "PrescriptionGenerator.h"
 #include "RecordingMessageService.h"
-#include "RegistryComponent.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -59,23 +56,17 @@ BENCHMARK(BM_ClientListRead)->Unit(benchmark::kMillisecond);
 
 // The program folder's databases and deployment settings, and a settings key of the user's
 // whose empty ClientsDBLocation names the client database of the program folder.
-void layOutProgramFolder(const QString &home)
+void layOutProgramFolder(const BenchProgramFolder &home)
 {
-    const QDir dir(home);
-    FullSizeDrugDatabase::write(dir.filePath(QStringLiteral("QEL.mde")),
+    FullSizeDrugDatabase::write(home.filePath(QStringLiteral("QEL.mde")),
                                 QStringLiteral(DXO_BENCH_SOURCE_DIR "/resources/sql/drugdb/00-schema.sql"));
     const FullSizeClientDatabase::Rows clients = FullSizeClientDatabase::write(
-        dir.filePath(QStringLiteral("qelclients.mdb")),
+        home.filePath(QStringLiteral("qelclients.mdb")),
         QStringLiteral(DXO_BENCH_SOURCE_DIR "/resources/sql/clientdb/00-schema.sql"));
     std::printf("client database: %d clients, %d patients, %d prescriptions\n", clients.clients, clients.patients,
                 clients.prescriptions);
-    const QString settings = DeploymentSettings::fileName();
-    if (!QFile::copy(QStringLiteral(DXO_BENCH_PROGRAM_DIR "/") + settings, dir.filePath(settings)))
-        throw std::runtime_error("cannot copy the deployment settings");
-    RegistryComponent::shared().KeyFromPath(QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE")).SubKeys().Add(
-        QStringLiteral("QEL\\DXO"));
-    RegistryComponent::shared().KeyFromPath(DxoSettingsKey::userPath()).Values().Add(
-        QStringLiteral("ClientsDBLocation"), QString());
+    home.copyDeploymentSettings();
+    BenchProgramFolder::useFolderClientDatabase();
 }
 
 int boxCount(const char *name)
@@ -102,26 +93,16 @@ bool openedAsExpected(const QString &drugName)
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchProgramFolder home;
+    if (!home.prepare(argc, argv))
         return 1;
-
-    // A program folder and a settings folder of its own: the user's settings stay untouched.
-    QTemporaryDir home;
-    QTemporaryDir settings;
-    if (!home.isValid() || !settings.isValid())
-        return 1;
-    qputenv("DXO_HOME", QFile::encodeName(home.path()));
-    qputenv("DXO_SETTINGS_DIR", QFile::encodeName(settings.path()));
 
     QApplication app(argc, argv);
     // A database error would show a box; here it is recorded and fails the run.
     RecordingMessageService boxes;
     int result = 1;
     try {
-        layOutProgramFolder(home.path());
+        layOutProgramFolder(home);
         const QList<PrescribingData::ListEntry> generics = PrescribingData::genericNames();
         g_genericEntries = generics.size();
         g_brandEntries = PrescribingData::brandNames().size();

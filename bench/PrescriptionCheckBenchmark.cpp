@@ -3,8 +3,7 @@
 // Interactions", on drug and client databases of real size, each beside the same queries as
 // bare SQLite statements on open connections. Run by scripts/bench.
 #include "BareInterax.h"
-#include "DeploymentSettings.h"
-#include "DxoSettingsKey.h"
+#include "BenchProgramFolder.h"
 #include "ExtendedCheck.h"
 #include "FullSizeClientDatabase.h"
 #include "FullSizeDrugDatabase.h"
@@ -15,7 +14,6 @@
 #include "ProgressLabel.h"
 #include "RatioReporter.h"
 #include "RecordingMessageService.h"
-#include "RegistryComponent.h"
 #include "SqliteWriter.h"
 #include "WarningLists.h"
 
@@ -23,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -207,11 +204,10 @@ BENCHMARK(BM_ExtendedCheck_Bare)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond
 
 // The program folder's databases (with the benchmark's patients) and deployment settings,
 // and a settings key whose empty ClientsDBLocation names the client database there.
-void layOutProgramFolder(const QString &home)
+void layOutProgramFolder(const BenchProgramFolder &home)
 {
-    const QDir dir(home);
-    g_drugDatabase = dir.filePath(QStringLiteral("QEL.mde"));
-    g_clientDatabase = dir.filePath(QStringLiteral("qelclients.mdb"));
+    g_drugDatabase = home.filePath(QStringLiteral("QEL.mde"));
+    g_clientDatabase = home.filePath(QStringLiteral("qelclients.mdb"));
     FullSizeDrugDatabase::write(g_drugDatabase, QStringLiteral(DXO_BENCH_SOURCE_DIR "/resources/sql/drugdb/00-schema.sql"));
     FullSizeClientDatabase::write(g_clientDatabase,
                                   QStringLiteral(DXO_BENCH_SOURCE_DIR "/resources/sql/clientdb/00-schema.sql"));
@@ -223,13 +219,8 @@ void layOutProgramFolder(const QString &home)
             giveHistory(db, extendedPatient(count), drugsOf(count), 1);
         db.exec(QStringLiteral("COMMIT"));
     }
-    const QString settings = DeploymentSettings::fileName();
-    if (!QFile::copy(QStringLiteral(DXO_BENCH_PROGRAM_DIR "/") + settings, dir.filePath(settings)))
-        throw std::runtime_error("cannot copy the deployment settings");
-    RegistryComponent::shared().KeyFromPath(QStringLiteral("\\HKEY_CURRENT_USER\\SOFTWARE")).SubKeys().Add(
-        QStringLiteral("QEL\\DXO"));
-    RegistryComponent::shared().KeyFromPath(DxoSettingsKey::userPath()).Values().Add(
-        QStringLiteral("ClientsDBLocation"), QString());
+    home.copyDeploymentSettings();
+    BenchProgramFolder::useFolderClientDatabase();
 }
 
 bool sameLists(const char *what, const WarningLists &real, const WarningLists &bare)
@@ -263,26 +254,16 @@ bool sameResults()
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchProgramFolder home;
+    if (!home.prepare(argc, argv))
         return 1;
-
-    // A program folder and a settings folder of its own: the user's settings stay untouched.
-    QTemporaryDir home;
-    QTemporaryDir settings;
-    if (!home.isValid() || !settings.isValid())
-        return 1;
-    qputenv("DXO_HOME", QFile::encodeName(home.path()));
-    qputenv("DXO_SETTINGS_DIR", QFile::encodeName(settings.path()));
 
     QApplication app(argc, argv);
     // A database error would show a box; here it is recorded and fails the run.
     RecordingMessageService boxes;
     int result = 1;
     try {
-        layOutProgramFolder(home.path());
+        layOutProgramFolder(home);
         if (sameResults()) {
             RatioReporter reporter;
             benchmark::RunSpecifiedBenchmarks(&reporter);

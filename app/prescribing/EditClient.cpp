@@ -5,11 +5,11 @@
 #include "ClientEditorData.h"
 #include "ClientEditorSql.h"
 #include "ComboBoxEvents.h"
+#include "ClientEditorClosing.h"
 #include "ComboChain.h"
 #include "EditPatient.h"
 #include "ErrorBoundary.h"
 #include "Forms.h"
-#include "IMainWindow.h"
 #include "MessageService.h"
 #include "PickList.h"
 #include "PrescribingData.h"
@@ -230,18 +230,12 @@ void EditClient::save()
     // A refused update keeps the editor open with what was typed.
     if (!ClientEditorData::run(ClientEditorSql::updateClient(typed, m_clientId->text().toInt())))
         return;
-    if (m_callingForm)
-        m_callingForm->PopulateCombos();
-    if (IMainWindow *main = Forms::loaded<IMainWindow>())
-        main->refreshClientPatientSearchBy();
+    ClientEditorClosing::refreshAfterSave(m_callingForm);
     accept();
 }
 
 void EditClient::done(int result)
 {
     QDialog::done(result);
-    // Closing unloads the editor; its opener shows its lists afresh.
-    Forms::unload<EditClient>();
-    if (IClientListHost *opener = m_callingForm)
-        ErrorBoundary::run([opener] { opener->PopulateCombos(); });
+    ClientEditorClosing::unloadAndRefresh<EditClient>(m_callingForm);
 }

@@ -4,12 +4,12 @@
 #include "AutoCompleteCombo.h"
 #include "ClientEditorSql.h"
 #include "ComboBoxEvents.h"
+#include "ClientEditorClosing.h"
 #include "ComboChain.h"
 #include "EditClient.h"
 #include "ErrorBoundary.h"
 #include "Forms.h"
 #include "IClientListHost.h"
-#include "IMainWindow.h"
 #include "MessageService.h"
 
 #include <QComboBox>
@@ -169,18 +169,12 @@ void EditPatient::save()
     // A refused save keeps the window open with what the user typed.
     if (!ClientEditorData::run(sql))
         return;
-    if (m_callingForm)
-        m_callingForm->PopulateCombos();
-    if (IMainWindow *main = Forms::loaded<IMainWindow>())
-        main->refreshClientPatientSearchBy();
+    ClientEditorClosing::refreshAfterSave(m_callingForm);
     accept();
 }
 
 void EditPatient::done(int result)
 {
     QDialog::done(result);
-    // Closing unloads the window; the client editor shows its patients afresh.
-    Forms::unload<EditPatient>();
-    if (IClientListHost *opener = m_callingForm)
-        ErrorBoundary::run([opener] { opener->PopulateCombos(); });
+    ClientEditorClosing::unloadAndRefresh<EditPatient>(m_callingForm);
 }

@@ -13,7 +13,6 @@ namespace PrescribingData {
 struct ListEntry {
     QString text;
     qint32 id = 0;
-    bool operator==(const ListEntry &) const = default;
 };
 
 // Every generic name with its DrugID, by generic name.
