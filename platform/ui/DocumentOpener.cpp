@@ -1,0 +1,36 @@
+#include "DocumentOpener.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+class DesktopDocumentOpener : public DocumentOpener {
+public:
+    bool openDocument(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+};
+
+DocumentOpener *&installed()
+{
+    static DocumentOpener *opener = nullptr;
+    return opener;
+}
+
+}
+
+DocumentOpener &DocumentOpener::current()
+{
+    static DesktopDocumentOpener desktop;
+    DocumentOpener *opener = installed();
+    return opener ? *opener : desktop;
+}
+
+DocumentOpener::Scope::Scope(DocumentOpener *opener)
+    : m_override(installed(), opener)
+{
+}
+
+bool OpenDocument(const QString &path)
+{
+    return DocumentOpener::current().openDocument(path);
+}
