@@ -2,15 +2,12 @@
 
 #include "BrowserCustomizer.h"
 #include "CustomizeBrowserPane.h"
-#include "DxoError.h"
 #include "ErrorBoundary.h"
 #include "Forms.h"
 #include "HtmlDocument.h"
 #include "HtmlView.h"
-#include "PageFragments.h"
-#include "PracticeInfo.h"
+#include "PrintPage.h"
 #include "PrintPageRoutine.h"
-#include "ProgramFolder.h"
 #include "frmCIPrintOption.h"
 
 #include <QLabel>
@@ -65,21 +62,17 @@ void hdnBrowserForm::setLblCancel(const QString &caption)
 
 void hdnBrowserForm::loadTemplate(const QString &fileName)
 {
-    const QString path = ProgramFolder::filePath(fileName);
-    m_view->Navigate2(path);
-    if (m_view->navigationFailed())
-        throw DxoError(ErrorNumber::FileError, QStringLiteral("DXO"),
-                       QStringLiteral("The print template %1 cannot be read.").arg(path));
+    PrintPage::loadTemplate(*m_view, fileName);
 }
 
 void hdnBrowserForm::SetDocHeader(const QString &title)
 {
-    m_view->Document()->setInnerHtml(QStringLiteral("DocHeader"), PageFragments::docHeader(title));
+    PrintPage::SetDocHeader(*m_view, title);
 }
 
 void hdnBrowserForm::FillPracticeInfo()
 {
-    m_view->Document()->setInnerHtml(QStringLiteral("PracticeInfo"), PageFragments::practiceInfo(PracticeInfo::read()));
+    PrintPage::FillPracticeInfo(*m_view);
 }
 
 PrintOutcome hdnBrowserForm::PrintDocument()
@@ -103,29 +96,4 @@ std::optional<ClientInfoChoice> hdnBrowserForm::askClientInfoChoice(bool writerR
         return std::nullopt;
     }
     return ClientInfoChoice{m_ciPrnMode, m_ciAnType};
-}
-
-void hdnBrowserForm::record(const char *job, qint16 drugID, const QString &genName, const QString &caller)
-{
-    m_calls << QStringLiteral("%1(%2, %3, %4)").arg(QLatin1String(job)).arg(drugID).arg(genName, caller);
-}
-
-void hdnBrowserForm::PrintACF(qint16 drugID, const QString &genName, const QString &caller)
-{
-    record("PrintACF", drugID, genName, caller);
-}
-
-void hdnBrowserForm::PrintOCF(qint16 drugID, const QString &genName, const QString &caller)
-{
-    record("PrintOCF", drugID, genName, caller);
-}
-
-void hdnBrowserForm::PrintPCF(qint16 drugID, const QString &genName, const QString &caller)
-{
-    record("PrintPCF", drugID, genName, caller);
-}
-
-void hdnBrowserForm::PrintRecuvyra(qint16 drugID, const QString &genName, const QString &caller)
-{
-    record("PrintRecuvyra", drugID, genName, caller);
 }

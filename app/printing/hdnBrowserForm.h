@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ClientInfoChoice.h"
+#include "ConsentFormFragments.h"
 #include "IClientInfoOptionOpener.h"
 #include "IPrintWindow.h"
 #include "PrintOutcome.h"
 
-#include <QStringList>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -41,12 +42,15 @@ public:
     // The prescription printout (prnPrescription.htm).
     bool PrintPrescription(qint16 drugID, const QString &genName) override;
 
-    // The consent forms are not built yet: their calls are recorded, as "PrintACF(5, Carprofen, pg)".
+    // The consent forms (prnACF.htm, prnOCF.htm, prnPCF.htm), each after offering the drug's
+    // client information sheet; a cancel in the sheet's options ends only the sheet.
     void PrintACF(qint16 drugID, const QString &genName, const QString &caller) override;
     void PrintOCF(qint16 drugID, const QString &genName, const QString &caller) override;
     void PrintPCF(qint16 drugID, const QString &genName, const QString &caller) override;
+    // Tells the user to print the Recuvyra consent form from the PDF application, then opens the
+    // program folder's RecuvyraRISKMAP.pdf there; says so when the file is missing or nothing
+    // opened it. None of the arguments is read.
     void PrintRecuvyra(qint16 drugID, const QString &genName, const QString &caller) override;
-    const QStringList &calls() const { return m_calls; }
 
     HtmlView *WebBrowser3() const { return m_view; }
     // What became of the last print of this window.
@@ -66,7 +70,8 @@ private:
     // Runs the option dialog; its answer, or nothing when the user cancelled (the window is
     // then reset).
     std::optional<ClientInfoChoice> askClientInfoChoice(bool writerRun);
-    void record(const char *job, qint16 drugID, const QString &genName, const QString &caller);
+    // Offers the client information sheet, then prints the consent form.
+    void printConsentForm(ConsentForm form, qint16 drugID, const QString &genName, const QString &caller);
 
     HtmlView *m_view;
     QPushButton *m_hPrint;
@@ -75,5 +80,4 @@ private:
     QString m_ciPrnMode;
     QString m_ciAnType;
     PrintOutcome m_lastOutcome;
-    QStringList m_calls;
 };

@@ -9,6 +9,7 @@
 #include "IPrescriptionWriterState.h"
 #include "PageFragments.h"
 #include "PrescriptionSheetFragments.h"
+#include "PrintPage.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ void hdnBrowserForm::PrintCIS(qint16 drugID, const QString &genName, const QStri
     constexpr PageVariant page = PageVariant::PrintWindow;
     const QString brandList = PageFragments::brandList(DrugPageData::brandNames(drugID));
     // The writer's client and patient, whoever started the sheet.
-    ClientPatientLines lines;
-    if (IPrescriptionWriterState *writer = openWriter())
-        lines = ClientSheetFragments::clientPatientLines(writer->clientText(), writer->patientText());
+    const ClientPatientLines lines = PrintPage::clientSheetLines();
 
     loadTemplate(QStringLiteral("prnClientInfo.htm"));
     SetDocHeader(DataSheetTitle);
@@ -39,16 +38,7 @@ void hdnBrowserForm::PrintCIS(qint16 drugID, const QString &genName, const QStri
     const std::optional<ClientInfoChoice> choice = askClientInfoChoice(caller == WriterCaller);
     if (!choice)
         return;
-    const ClientInfoChoice::Query query = choice->query();
-    const QString grouped = ClientSheetFragments::withClientLines(
-        page, ClientSheetFragments::grouped(page, DrugPageData::clientInfoRows(drugID, *choice)), lines, query);
-
-    HtmlDocument &document = *m_view->Document();
-    document.setInnerHtml(QStringLiteral("txtClientInfoHdr"),
-                          ClientSheetFragments::header(page, genName, brandList, query));
-    document.setInnerHtml(QStringLiteral("txtClientInfo"), ClientSheetFragments::clientInfo(page, grouped, query));
-    document.setInnerHtml(QStringLiteral("txtWashoutPeriod"),
-                          ClientSheetFragments::washout(page, DrugPageData::washoutComments(drugID)));
+    PrintPage::fillClientInfo(*m_view, page, drugID, genName, brandList, *choice, lines);
     PrintDocument();
 }
 

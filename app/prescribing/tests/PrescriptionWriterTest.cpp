@@ -5,7 +5,10 @@
 #include "HelpEngine.h"
 #include "IPrescriptionWriterState.h"
 #include "InteractionMatrix.h"
+#include "PageTestSupport.h"
 #include "PrescriptionText.h"
+#include "PrintSink.h"
+#include "RecordingDocumentOpener.h"
 #include "ShortDate.h"
 #include "frmCIPrintOption.h"
 #include "hdnBrowserForm.h"
@@ -15,6 +18,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -345,15 +350,46 @@ TEST_F(PrescriptionWriter, LaunchButtonsHandTheChosenDrugToTheirWindows)
     EXPECT_TRUE(writerRun);
     EXPECT_TRUE(smallPreselected);
     EXPECT_EQ(caption("lblProgress"), QString());
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
 
-    for (const char *name : {"Command2", "Command1", "Command8", "Command9"})
+TEST_F(PrescriptionWriter, ConsentButtonsPrintTheChosenDrugsFormsThroughThePrintWindow)
+{
+    for (const char *file : {"prnACF.htm", "prnOCF.htm", "prnPCF.htm", "RecuvyraRISKMAP.pdf"})
+        ASSERT_TRUE(QFile::copy(QDir(ScopedTestEnvironment::builtProgramDir()).filePath(QLatin1String(file)),
+                                env.programFile(QLatin1String(file))));
+    QTemporaryDir out;
+    PrintSink::setPdfOutput(out.path());
+    const auto pdfOutputBack = qScopeGuard([] { PrintSink::setPdfOutput(QString()); });
+    RecordingDocumentOpener opener;
+    open(QStringLiteral("Carprofen"), 5);
+
+    // Each form without the client information sheet.
+    for (const char *name : {"Command2", "Command1", "Command8"}) {
+        messages.answerNext(MsgResult::No);
         button(name)->click();
+    }
+    button("Command9")->click();
+
+    QStringList texts;
+    for (const QString &file : QDir(out.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name))
+        texts << PageTestSupport::pdfPages(QDir(out.path()).filePath(file)).join(QLatin1Char(' '));
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("AUTHORIZATION FOR ANESTHESIA AND PROFESSIONAL SERVICES")));
+    EXPECT_EQ(texts[0].count(QStringLiteral("Carprofen")), 2);
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("AUTHORIZATION FOR OFF LABEL DRUG USE")));
+    EXPECT_EQ(texts[1].count(QStringLiteral("Carprofen")), 2);
+    EXPECT_TRUE(texts[2].contains(QStringLiteral("Proheart 6 Consent Form")));
+    QStringList prompts;
+    for (const auto &box : messages.boxes())
+        prompts << box.prompt;
+    const QString question = QStringLiteral("Do you want to print a client info sheet?");
+    EXPECT_EQ(prompts, (QStringList{question, question, question,
+                                    "Please print the Recuvyra Consent Form from the PDF application."}));
+    EXPECT_EQ(opener.paths, QStringList{env.programFile(QStringLiteral("RecuvyraRISKMAP.pdf"))});
     auto *printer = Forms::loaded<hdnBrowserForm>();
     ASSERT_NE(printer, nullptr);
-    EXPECT_EQ(printer->calls(), (QStringList{"PrintACF(5, Carprofen, pg)", "PrintOCF(5, Carprofen, pg)",
-                                             "PrintPCF(5, Carprofen, pg)", "PrintRecuvyra(5, Carprofen, pg)"}));
     EXPECT_FALSE(printer->isVisible());
-    EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
 class RecordingHelpEngine : public HelpEngine {

@@ -123,7 +123,9 @@ protected:
     {
         env.buildFromSchema(QStringLiteral("QEL.mde"), QStringLiteral("drugdb"), QLatin1String(DrugRows));
         env.buildFromSchema(QStringLiteral("qelclients.mdb"), QStringLiteral("clientdb"), QLatin1String(ClientRows));
-        for (const char *page : {"prnClientInfo.htm", "prnPrescription.htm"}) {
+        const char *const pages[] = {"prnClientInfo.htm", "prnPrescription.htm", "prnACF.htm", "prnOCF.htm",
+                                     "prnPCF.htm"};
+        for (const char *page : pages) {
             ASSERT_TRUE(QFile::copy(ScopedTestEnvironment::builtProgramDir() + QLatin1Char('/') + QLatin1String(page),
                                     env.programFile(QLatin1String(page))))
                 << page;

@@ -105,15 +105,4 @@ TEST_F(PrintWindow, AMissingTemplateElementOrPracticeValueStopsTheJobAndTheNextO
     EXPECT_TRUE(QFileInfo::exists(pdf()));
 }
 
-TEST_F(PrintWindow, TheConsentFormsAreRecordedUntilTheyAreBuilt)
-{
-    printer()->PrintACF(5, QStringLiteral("Carprofen"), QStringLiteral("pg"));
-    printer()->PrintOCF(5, QStringLiteral("Carprofen"), QString());
-    printer()->PrintPCF(5, QStringLiteral("Carprofen"), QStringLiteral("pg"));
-    printer()->PrintRecuvyra(5, QStringLiteral("Carprofen"), QStringLiteral("pg"));
-    EXPECT_EQ(printer()->calls(), (QStringList{"PrintACF(5, Carprofen, pg)", "PrintOCF(5, Carprofen, )",
-                                               "PrintPCF(5, Carprofen, pg)", "PrintRecuvyra(5, Carprofen, pg)"}));
-    EXPECT_FALSE(QFileInfo::exists(pdf()));
-}
-
 }
