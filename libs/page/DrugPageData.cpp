@@ -7,6 +7,19 @@
 #include "ObjectFactory.h"
 #include "Recordset.h"
 
+std::optional<QString> DrugPageData::genericName(qint16 drugId)
+{
+    auto query = ObjectFactory::createAs<IrsGenerator>(QStringLiteral("KORBASE.rsGenerator"));
+    const QString sql = QStringLiteral("SELECT Generic_Name FROM drugs WHERE DrugID = ") + QString::number(drugId);
+    query->newStrSQL(sql);
+    query->createRS(MakeClassCode(sql.size()));
+    std::optional<QString> name;
+    if (Recordset &rows = *query->qrs(); !rows.eof())
+        name = rows.value(QStringLiteral("Generic_Name")).toString();
+    query->cleanup();
+    return name;
+}
+
 QStringList DrugPageData::brandNames(qint16 drugId)
 {
     auto query = ObjectFactory::createAs<IrsGenerator>(QStringLiteral("KORBASE.rsGenerator"));

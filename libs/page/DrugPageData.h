@@ -6,10 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // What the printed sheets read of one drug from the drug database. A failing query shows the
 // database's error box and then fails here with an error, so the sheet is not printed.
 class DrugPageData {
 public:
+    // The generic name of the drug, or nothing when no drug has that ID ("" for a drug whose
+    // name is empty or Null).
+    static std::optional<QString> genericName(qint16 drugId);
     // The brand names in name order.
     static QStringList brandNames(qint16 drugId);
     // The washout comments, "" for a drug without them.

@@ -17,6 +17,11 @@ MessageService &MessageService::current()
     return service ? *service : errorStream;
 }
 
+bool MessageService::isInstalled()
+{
+    return installed() != nullptr;
+}
+
 MessageService::Scope::Scope(MessageService *service)
     : m_override(installed(), service)
 {

@@ -45,6 +45,8 @@ public:
     virtual int show(const QString &prompt, int style, const QString &title, QWidget *owner) = 0;
 
     static MessageService &current();
+    // True while a service is installed (not the error stream a program without one gets).
+    static bool isInstalled();
 
     // Installs a service (not owned) for the life of the scope, then puts back the one that
     // was installed before.

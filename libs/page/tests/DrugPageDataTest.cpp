@@ -41,6 +41,23 @@ protected:
     RecordingMessageService boxes;
 };
 
+TEST_F(DrugPageDataTest, GenericNameOfADrugAndNothingForAnIdWithoutOne)
+{
+    runScript(env.programFile(QStringLiteral("QEL.mde")),
+              QStringLiteral("INSERT INTO drugs (DrugID, Generic_Name) VALUES (7, NULL), (-3, 'Negative');"));
+    EXPECT_EQ(DrugPageData::genericName(5), std::optional<QString>(QStringLiteral("Carprofen")));
+    EXPECT_EQ(DrugPageData::genericName(-3), std::optional<QString>(QStringLiteral("Negative")));
+    // A drug whose name is Null is still a drug.
+    EXPECT_EQ(DrugPageData::genericName(7), std::optional<QString>(QString()));
+    EXPECT_EQ(DrugPageData::genericName(9), std::nullopt);
+    EXPECT_EQ(DrugPageData::genericName(0), std::nullopt);
+    EXPECT_TRUE(boxes.boxes().isEmpty());
+
+    runScript(env.programFile(QStringLiteral("QEL.mde")), QStringLiteral("DROP TABLE drugs;"));
+    EXPECT_THROW(DrugPageData::genericName(5), DxoError);
+    EXPECT_EQ(boxes.boxes().size(), 1);
+}
+
 TEST_F(DrugPageDataTest, BrandNamesInNameOrderAndWashoutComments)
 {
     EXPECT_EQ(DrugPageData::brandNames(5), (QStringList{"novox", "Rimadyl"}));

@@ -62,8 +62,11 @@ TEST(RecordingMessageService, RecordsBoxesAndAnswersFromItsScript)
         EXPECT_EQ(recorder.boxes()[1].prompt, QStringLiteral("second"));
         EXPECT_EQ(recorder.boxes()[1].title, QStringLiteral("KOR"));
         EXPECT_EQ(&MessageService::current(), &recorder);
+        EXPECT_TRUE(MessageService::isInstalled());
     }
     EXPECT_EQ(&MessageService::current(), before);
+    // Without an installed service the boxes go to the error stream.
+    EXPECT_FALSE(MessageService::isInstalled());
 }
 
 TEST(RecordingMessageService, NestedRecordersRestoreEachOther)

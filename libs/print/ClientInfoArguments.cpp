@@ -1,0 +1,16 @@
+#include "ClientInfoArguments.h"
+
+#include "KorprintError.h"
+
+namespace korprint {
+
+ClientInfoChoice clientInfoChoice(const QString &animalType, const QString &animalSize)
+{
+    const ClientInfoChoice choice{animalSize, animalType};
+    if (choice.query() == ClientInfoChoice::Query::BySize && animalSize != QLatin1String("Small")
+        && animalSize != QLatin1String("Large") && animalSize != QLatin1String("Both"))
+        throw KorprintError::invalidClientInfoSize(animalSize);
+    return choice;
+}
+
+}

@@ -1,0 +1,54 @@
+#include "QELComPrint.h"
+
+#include "CallGuard.h"
+#include "ClientInfoArguments.h"
+#include "LibraryFolder.h"
+#include "hdnBrowserForm.h"
+
+DXO_REGISTER_CLASS("KORPRINT.QELComPrint", QELComPrint);
+
+using korprint::hdnBrowserForm;
+
+void QELComPrint::PrintClientInfo(qint16 Index, bool showPrintDialog, const QString &animalType,
+                                  const QString &animalSize)
+{
+    const korprint::CallGuard call;
+    const ClientInfoChoice choice = korprint::clientInfoChoice(animalType, animalSize);
+    hdnBrowserForm::instance()->PrintCIS(Index, showPrintDialog, choice);
+}
+
+void QELComPrint::PrintDrugInfo(qint16 Index, bool showPrintDialog, const QString &animalType,
+                                const QString &animalSize)
+{
+    const korprint::CallGuard call;
+    const ClientInfoChoice choice = korprint::clientInfoChoice(animalType, animalSize);
+    hdnBrowserForm::instance()->PrintPrescription(Index, showPrintDialog, choice);
+}
+
+void QELComPrint::PrintAnesthesiaConsentForm(qint16 Index, bool showPrintDialog)
+{
+    const korprint::CallGuard call;
+    Q_UNUSED(Index);
+    Q_UNUSED(showPrintDialog);
+    throw DxoError(ErrorNumber::FileError, KorprintError::Source, QStringLiteral("The consent forms are not built yet."));
+}
+
+void QELComPrint::PrintOffLabelConsentForm(qint16 Index, bool showPrintDialog)
+{
+    const korprint::CallGuard call;
+    Q_UNUSED(Index);
+    Q_UNUSED(showPrintDialog);
+    throw DxoError(ErrorNumber::FileError, KorprintError::Source, QStringLiteral("The consent forms are not built yet."));
+}
+
+void QELComPrint::PrintProheartConsentForm(bool showPrintDialog)
+{
+    const korprint::CallGuard call;
+    Q_UNUSED(showPrintDialog);
+    throw DxoError(ErrorNumber::FileError, KorprintError::Source, QStringLiteral("The consent forms are not built yet."));
+}
+
+QString QELComPrint::libraryFolder()
+{
+    return korprint::LibraryFolder::path();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ClientInfoChoice.h"
+#include "PrintOutcome.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class BrowserCustomizer;
+class HtmlView;
+
+namespace korprint {
+
+// The print library's own hidden print window, apart from the program's: never shown, it
+// fills a template from the library's folder in its HTML view (WebBrowser3) and prints it.
+// The first call of the library loads it (blank page, customizer) and it stays loaded until
+// the QApplication ends, shared by every QELComPrint object.
+//
+// A job ends at its first error, which goes to the caller; nothing is printed then, and what
+// it filled before stays in the view. Nothing is asked of the user but the print dialog.
+class hdnBrowserForm : public QWidget {
+    Q_OBJECT
+public:
+    // The window, loaded at the first use.
+    static hdnBrowserForm *instance();
+    // The window while it is loaded, else nullptr.
+    static hdnBrowserForm *loaded();
+    ~hdnBrowserForm() override;
+
+    // The client information sheet (prnClientInfo.htm).
+    void PrintCIS(qint16 drugID, bool showPrintDialog, const ClientInfoChoice &choice);
+    // The drug information sheet, on the prescription page (prnPrescription.htm).
+    void PrintPrescription(qint16 drugID, bool showPrintDialog, const ClientInfoChoice &choice);
+
+    HtmlView *WebBrowser3() const { return m_view; }
+    // What became of the last print of this window.
+    const PrintOutcome &lastPrintOutcome() const { return m_lastOutcome; }
+
+private:
+    hdnBrowserForm();
+
+    void Load();
+    // Loads the template from the library's folder; an error naming it when it cannot be read.
+    void loadTemplate(const QString &fileName);
+    void SetDocHeader(const QString &title);
+    void FillPracticeInfo();
+    // Prints the page; header and footer of the print windows, the footer put back afterwards.
+    PrintOutcome PrintDocument(bool showPrintDialog);
+    // The drug's generic name; an error when no drug has that ID, so no page prints unnamed.
+    QString GetGenericName(qint16 drugID);
+
+    HtmlView *m_view;
+    std::unique_ptr<BrowserCustomizer> m_customizer;
+    PrintOutcome m_lastOutcome;
+};
+
+}
