@@ -22,7 +22,7 @@ int usage(const QString &why)
                  "usage: korprint-host [--dialog] [--type TYPE] [--size SIZE] KIND [DRUG_ID]\n"
                  "  KIND     client (client information sheet), drug (drug information sheet),\n"
                  "           acf (anesthesia consent), ocf (off-label consent) or pcf (Proheart 6 consent)\n"
-                 "  DRUG_ID  the drug's ID, -32768 to 32767 (every kind but pcf)\n"
+                 "  DRUG_ID  the drug's ID, -32768 to 32767 (every kind but pcf; a negative one after --)\n"
                  "  --dialog shows the print dialog; without it the page goes to the default printer\n"
                  "  --type   the animal type of the client information (client and drug)\n"
                  "  --size   Small, Large or Both (client and drug)\n"
