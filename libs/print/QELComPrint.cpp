@@ -28,24 +28,19 @@ void QELComPrint::PrintDrugInfo(qint16 Index, bool showPrintDialog, const QStrin
 void QELComPrint::PrintAnesthesiaConsentForm(qint16 Index, bool showPrintDialog)
 {
     const korprint::CallGuard call;
-    Q_UNUSED(Index);
-    Q_UNUSED(showPrintDialog);
-    throw DxoError(ErrorNumber::FileError, KorprintError::Source, QStringLiteral("The consent forms are not built yet."));
+    hdnBrowserForm::instance()->PrintACF(Index, showPrintDialog);
 }
 
 void QELComPrint::PrintOffLabelConsentForm(qint16 Index, bool showPrintDialog)
 {
     const korprint::CallGuard call;
-    Q_UNUSED(Index);
-    Q_UNUSED(showPrintDialog);
-    throw DxoError(ErrorNumber::FileError, KorprintError::Source, QStringLiteral("The consent forms are not built yet."));
+    hdnBrowserForm::instance()->PrintOCF(Index, showPrintDialog);
 }
 
 void QELComPrint::PrintProheartConsentForm(bool showPrintDialog)
 {
     const korprint::CallGuard call;
-    Q_UNUSED(showPrintDialog);
-    throw DxoError(ErrorNumber::FileError, KorprintError::Source, QStringLiteral("The consent forms are not built yet."));
+    hdnBrowserForm::instance()->PrintPCF(showPrintDialog);
 }
 
 QString QELComPrint::libraryFolder()

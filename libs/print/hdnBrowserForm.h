@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClientInfoChoice.h"
+#include "ConsentFormFragments.h"
 #include "PrintOutcome.h"
 
 #include <QString>
@@ -33,6 +34,11 @@ public:
     void PrintCIS(qint16 drugID, bool showPrintDialog, const ClientInfoChoice &choice);
     // The drug information sheet, on the prescription page (prnPrescription.htm).
     void PrintPrescription(qint16 drugID, bool showPrintDialog, const ClientInfoChoice &choice);
+    // The anesthesia and the off-label drug use consent forms (prnACF.htm, prnOCF.htm).
+    void PrintACF(qint16 drugID, bool showPrintDialog);
+    void PrintOCF(qint16 drugID, bool showPrintDialog);
+    // The Proheart 6 consent form (prnPCF.htm), printed as it stands.
+    void PrintPCF(bool showPrintDialog);
 
     HtmlView *WebBrowser3() const { return m_view; }
     // What became of the last print of this window.
@@ -50,6 +56,8 @@ private:
     PrintOutcome PrintDocument(bool showPrintDialog);
     // The drug's generic name; an error when no drug has that ID, so no page prints unnamed.
     QString GetGenericName(qint16 drugID);
+    // A consent form headed with its title and the practice, naming the drug twice.
+    void printNamedConsentForm(ConsentForm form, qint16 drugID, bool showPrintDialog);
 
     HtmlView *m_view;
     std::unique_ptr<BrowserCustomizer> m_customizer;

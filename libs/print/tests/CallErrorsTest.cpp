@@ -35,6 +35,8 @@ TEST_F(CallErrors, AnUnknownDrugIsAnErrorAndNothingPrints)
         {"PrintClientInfo", [] { QELComPrint().PrintClientInfo(99, false, QString(), QStringLiteral("Both")); }},
         {"PrintClientInfo by type", [] { QELComPrint().PrintClientInfo(99, true, QStringLiteral("Cats"), QStringLiteral("Small")); }},
         {"PrintDrugInfo", [] { QELComPrint().PrintDrugInfo(99, false, QString(), QStringLiteral("Large")); }},
+        {"PrintAnesthesiaConsentForm", [] { QELComPrint().PrintAnesthesiaConsentForm(99, true); }},
+        {"PrintOffLabelConsentForm", [] { QELComPrint().PrintOffLabelConsentForm(99, false); }},
     };
     for (const auto &c : calls) {
         SCOPED_TRACE(c.name);
