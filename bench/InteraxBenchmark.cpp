@@ -61,10 +61,10 @@ void BM_Interaxiom_Bare(benchmark::State &state) { runBare(state, false, false);
 void BM_OneDrugInterax(benchmark::State &state) { runChecker(state, "KORIAX.OneDrugInterax", true); }
 void BM_OneDrugInterax_Bare(benchmark::State &state) { runBare(state, true, true); }
 
-BENCHMARK(BM_Interaxiom)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Interaxiom_Bare)->Arg(2)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OneDrugInterax)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OneDrugInterax_Bare)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Interaxiom)->Arg(2)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Interaxiom_Bare)->Arg(2)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneDrugInterax)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneDrugInterax_Bare)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // Both ways must find the same lines, or the comparison means nothing.
 bool sameResults(const char *checkerID, bool firstDrugOnly)

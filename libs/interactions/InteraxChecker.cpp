@@ -1,15 +1,10 @@
 #include "InteraxChecker.h"
 
-#include "CategoryInteractionsByDrug.h"
 #include "ClassCode.h"
-#include "DrugByDrug.h"
 #include "DrugIDText.h"
-#include "DrugInteractionsByDrug.h"
 #include "DummyLabel.h"
-#include "GeneralInteractionsByDrug.h"
-#include "IWashoutPeriodByDrug.h"
-#include "ParentCategories.h"
-#include "Recordset.h"
+#include "DxoError.h"
+#include "InteractionRowSets.h"
 #include "Today.h"
 #include "VariantConvert.h"
 
@@ -17,34 +12,6 @@
 
 namespace {
 const QString kSource = QStringLiteral("KORIAX");
-
-// The query object, made at its first use.
-template <typename Concrete, typename Interface>
-std::unique_ptr<Interface> &made(std::unique_ptr<Interface> &query)
-{
-    if (!query)
-        query = std::make_unique<Concrete>();
-    return query;
-}
-
-// One query of `query` for `drug`: opened with a fresh token for the drug, every row handed
-// to `row`, then closed. A query object that failed is dropped, since its connection may
-// still be open; the next use makes a fresh one.
-template <typename Interface, typename Open, typename Row>
-void eachRow(std::unique_ptr<Interface> &query, qint16 drug, Open open, Row row)
-{
-    try {
-        query->setDrugID(drug);
-        open(*query, MakeClassCode(drug));
-        Recordset &rs = *query->qrs();
-        for (; !rs.eof(); rs.moveNext())
-            row(rs);
-        query->cleanup();
-    } catch (...) {
-        query.reset();
-        throw;
-    }
-}
 
 // A caller that passes no label gets the error at the first mark, as a call on a missing
 // object would give it; the work up to there stands.
@@ -54,11 +21,6 @@ void mark(ProgressLabel *progress, const QString &dots)
         throw Errors::objectRequired(kSource);
     progress->setCaption(progress->Caption() + dots);
     progress->Refresh();
-}
-
-QString textOf(const Recordset &rs, const QString &field)
-{
-    return VariantConvert::toTextOrEmpty(rs.value(field));
 }
 }
 
@@ -101,114 +63,137 @@ void InteraxChecker::Interax(QList<qint16> &drugID, qint16 &numberOfDrugsToCheck
     numberOfDrugsToCheck = static_cast<qint16>(n);
     // Dates count only when there is one for every position; a null date keeps its drug.
     const QList<QDate> lastDates = lastPrescribedDates.size() == n + 1 ? lastPrescribedDates : QList<QDate>(n + 1);
-    const std::unique_ptr<IWashoutPeriodByDrug> washout =
-        ObjectFactory::createAs<IWashoutPeriodByDrug>(QStringLiteral("KORMONO.WashoutPeriodByDrug"));
 
     RequireValidClassCode(ClassCode, firstDrug);
 
+    InteractionRowSets rows;
+    rows.readDrugs(drugID);
     // The program's clock, so that a check and the prescription it guards agree on today.
     const QDate today = Today::date();
+    m_categoryIDTable = QList<QList<CategoryOfPosition>>(n + 1);
     for (int i = 0; i <= n; ++i) {
-        const qint16 days = washout->getWashoutPeriodDays(drugID.at(i));
+        const std::optional<QVariant> period = rows.washoutPeriod(drugID.at(i));
+        const qint16 days = period ? VariantConvert::toInt16(*period) : 0;
         // Out of use for longer than its washout period; a last date on the cut-off day stays.
         if (lastDates.at(i).isValid() && lastDates.at(i) < today.addDays(-days)) {
             drugID[i] = 0;
             continue;
         }
-        m_nameTable[i] = genericName(drugID.at(i));
+        m_nameTable[i] = rows.genericName(drugID.at(i));
         mark(Progresso, QStringLiteral(".."));
-        m_categoryTable[i] = categoriesOf(drugID.at(i));
+        m_categoryTable[i] = rows.categories(drugID.at(i));
+        if (!m_categoryTable.at(i).isEmpty()) {
+            for (const QString &text : m_categoryTable.at(i).split(QLatin1Char('~'))) {
+                std::optional<qint16> id;
+                try {
+                    id = VariantConvert::toInt16(text);
+                } catch (const DxoError &) {
+                    // Raised again where the pass reaches this category.
+                }
+                m_categoryIDTable[i].append({text, id});
+            }
+        }
         mark(Progresso, QStringLiteral("."));
     }
 
+    readResultRows(rows, drugID, firstDrug);
     for (int i = 0; i <= n; ++i) {
         if (drugID.at(i) != 0)
-            checkDrug(drugID, i, firstDrug, Progresso);
+            checkDrug(rows, drugID, i, firstDrug, Progresso);
     }
 }
 
-void InteraxChecker::checkDrug(const QList<qint16> &drugID, int i, qint16 firstDrug, ProgressLabel *progress)
+bool InteraxChecker::checked(qint16 drug, qint16 other, qint16 firstDrug) const
+{
+    return m_policy == Policy::AllPairs || drug == firstDrug || other == firstDrug;
+}
+
+void InteraxChecker::readResultRows(InteractionRowSets &rows, const QList<qint16> &drugID, qint16 firstDrug) const
+{
+    // The drugs the result pass visits, and the categories of the positions each pair reaches
+    // (a drug listed twice is asked for once).
+    QList<qint16> kept;
+    QList<qint16> categories;
+    QList<qint16> categoriesOfFirst;
+    for (qsizetype j = 0; j < drugID.size(); ++j) {
+        if (drugID.at(j) == 0)
+            continue;
+        kept.append(drugID.at(j));
+        for (const CategoryOfPosition &category : m_categoryIDTable.at(j)) {
+            if (!category.id)
+                continue;
+            categories.append(*category.id);
+            if (drugID.at(j) == firstDrug)
+                categoriesOfFirst.append(*category.id);
+        }
+    }
+
+    if (m_policy == Policy::AllPairs) {
+        rows.readGeneralMessages(kept);
+        rows.readDrugPairs(kept, kept);
+        rows.readCategoryPairs(kept, categories);
+        return;
+    }
+    // Only the pairs that hold the first drug, on either side.
+    if (!kept.contains(firstDrug))
+        return;
+    QList<qint16> others = kept;
+    others.removeAll(firstDrug);
+    rows.readGeneralMessages({firstDrug});
+    rows.readDrugPairs({firstDrug}, kept);
+    rows.readDrugPairs(others, {firstDrug});
+    rows.readCategoryPairs({firstDrug}, categories);
+    rows.readCategoryPairs(others, categoriesOfFirst);
+}
+
+void InteraxChecker::checkDrug(const InteractionRowSets &rows, const QList<qint16> &drugID, int i, qint16 firstDrug,
+                               ProgressLabel *progress)
 {
     const qint16 drug = drugID.at(i);
     const QString &name = m_nameTable.at(i);
-    const auto checked = [&](qint16 other) {
-        return m_policy == Policy::AllPairs || drug == firstDrug || other == firstDrug;
-    };
 
     if (m_policy == Policy::AllPairs || drug == firstDrug) {
-        eachRow(made<GeneralInteractionsByDrug>(m_general), drug,
-                [](IGeneralInteractionsByDrug &q, const QString &token) { q.createRS(token); },
-                [&](const Recordset &rs) {
-                    const QString message = textOf(rs, QStringLiteral("DrugInteractions"));
-                    if (!message.isEmpty())
-                        record(m_generalLines, m_generalCount, name + QStringLiteral(": ") + message);
-                });
+        for (const QString &message : rows.generalMessages(drug)) {
+            if (!message.isEmpty())
+                record(m_generalLines, m_generalCount, name + QStringLiteral(": ") + message);
+        }
         mark(progress, QStringLiteral(".."));
     }
 
     const int n = static_cast<int>(drugID.size() - 1);
     for (int j = 0; j <= n; ++j) {
         const qint16 other = drugID.at(j);
-        if (other == 0 || !checked(other))
+        if (other == 0 || !checked(drug, other, firstDrug))
             continue;
-        eachRow(made<DrugInteractionsByDrug>(m_drugPairs), drug,
-                [other](IDrugInteractionsByDrug &q, const QString &token) { q.createRS(token, other); },
-                [&](const Recordset &rs) {
-                    record(m_drugLines, m_drugCount,
-                           QStringLiteral("[") + name + QStringLiteral("] has a known interaction with the drug [")
-                               + textOf(rs, QStringLiteral("intrGName")) + QStringLiteral("]: ")
-                               + textOf(rs, QStringLiteral("Interaction_Info")));
-                });
+        for (const InteractionRowSets::Interaction &row : rows.drugPair(drug, other)) {
+            record(m_drugLines, m_drugCount,
+                   QStringLiteral("[") + name + QStringLiteral("] has a known interaction with the drug [") + row.name
+                       + QStringLiteral("]: ") + row.info);
+        }
         mark(progress, QStringLiteral(".."));
     }
 
     for (int j = 0; j <= n; ++j) {
         const qint16 other = drugID.at(j);
-        if (other == 0 || !checked(other) || m_categoryTable.at(j).isEmpty())
+        if (other == 0 || !checked(drug, other, firstDrug))
             continue;
-        for (const QString &categoryText : m_categoryTable.at(j).split(QLatin1Char('~'))) {
-            const qint16 category = VariantConvert::toInt16(categoryText);
-            // A drug's own categories are asked too, but never reported against it.
-            eachRow(made<CategoryInteractionsByDrug>(m_categoryPairs), drug,
-                    [category](ICategoryInteractionsByDrug &q, const QString &token) { q.createRS(token, category); },
-                    [&](const Recordset &rs) {
-                        if (i == j)
-                            return;
-                        record(m_categoryLines, m_categoryCount,
-                               QStringLiteral("[") + name
-                                   + QStringLiteral("] has a known interaction with the category [")
-                                   + textOf(rs, QStringLiteral("Category")) + QStringLiteral("]: ")
-                                   + textOf(rs, QStringLiteral("Interaction_Info")));
-                        // The IDs follow the lines index for index.
-                        if (m_categoryCount == 1)
-                            m_categoryIDs.clear();
-                        m_categoryIDs.append(category);
-                    });
+        for (const CategoryOfPosition &category : m_categoryIDTable.at(j)) {
+            const qint16 id = category.id ? *category.id : VariantConvert::toInt16(category.text);
+            // A drug is never reported against its own categories.
+            if (i == j)
+                continue;
+            for (const InteractionRowSets::Interaction &row : rows.categoryPair(drug, id)) {
+                record(m_categoryLines, m_categoryCount,
+                       QStringLiteral("[") + name + QStringLiteral("] has a known interaction with the category [")
+                           + row.name + QStringLiteral("]: ") + row.info);
+                // The IDs follow the lines index for index.
+                if (m_categoryCount == 1)
+                    m_categoryIDs.clear();
+                m_categoryIDs.append(id);
+            }
         }
     }
     mark(progress, QStringLiteral("... "));
-}
-
-QString InteraxChecker::genericName(qint16 drug)
-{
-    // The last row's name; a drug without a row keeps an empty name.
-    QString name;
-    eachRow(made<DrugByDrug>(m_names), drug, [](IDrugByDrug &q, const QString &token) { q.createRS(token); },
-            [&](const Recordset &rs) { name = textOf(rs, QStringLiteral("Generic_Name")); });
-    return name;
-}
-
-QString InteraxChecker::categoriesOf(qint16 drug)
-{
-    QString categories;
-    eachRow(made<ParentCategories>(m_parentCategories), drug,
-            [](IParentCategories &q, const QString &token) { q.createRS(token, false); },
-            [&](const Recordset &rs) {
-                if (!categories.isEmpty())
-                    categories += QLatin1Char('~');
-                categories += textOf(rs, QStringLiteral("dtc.CategoryID"));
-            });
-    return categories;
 }
 
 void InteraxChecker::resetResults()

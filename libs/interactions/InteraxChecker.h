@@ -3,18 +3,17 @@
 #include "IInterax.h"
 #include "ObjectFactory.h"
 
-#include <memory>
+#include <optional>
 
-class ICategoryInteractionsByDrug;
-class IDrugByDrug;
-class IDrugInteractionsByDrug;
-class IGeneralInteractionsByDrug;
-class IParentCategories;
+class InteractionRowSets;
 
 // What both interaction checkers do; they differ only in which drugs are checked.
 // AllPairs checks every ordered pair of the list, FirstDrug only the pairs that hold the
 // drug at position 0 (by value, wherever that ID stands) and only that drug's general
-// messages. Every look-up is a query of its own through the KORMONO classes.
+// messages. The rows come from a handful of queries over the whole list (InteractionRowSets),
+// so a long history costs no query per pair; the passes then walk the positions and pairs
+// in order, recording the lines and appending the progress marks as a check drug by drug
+// and pair by pair would.
 class InteraxChecker : public FactoryObject, public IInterax {
 public:
     enum class Policy { AllPairs, FirstDrug };
@@ -38,24 +37,25 @@ public:
     static QList<QDate> datesFromText(const QString &lastPrescribedDates);
 
 private:
-    void checkDrug(const QList<qint16> &drugID, int i, qint16 firstDrug, ProgressLabel *progress);
+    // The category IDs of one position, as its category text holds them.
+    struct CategoryOfPosition {
+        QString text;
+        std::optional<qint16> id; // nothing when the text is no 16-bit number
+    };
 
-    QString genericName(qint16 drug);
-    QString categoriesOf(qint16 drug);
+    void readResultRows(InteractionRowSets &rows, const QList<qint16> &drugID, qint16 firstDrug) const;
+    void checkDrug(const InteractionRowSets &rows, const QList<qint16> &drugID, int i, qint16 firstDrug,
+                   ProgressLabel *progress);
+    bool checked(qint16 drug, qint16 other, qint16 firstDrug) const;
 
     void resetResults();
     void record(QStringList &lines, int &counter, const QString &line);
 
     const Policy m_policy;
 
-    std::unique_ptr<IDrugByDrug> m_names;
-    std::unique_ptr<IGeneralInteractionsByDrug> m_general;
-    std::unique_ptr<IDrugInteractionsByDrug> m_drugPairs;
-    std::unique_ptr<ICategoryInteractionsByDrug> m_categoryPairs;
-    std::unique_ptr<IParentCategories> m_parentCategories;
-
     QStringList m_nameTable;
     QStringList m_categoryTable;
+    QList<QList<CategoryOfPosition>> m_categoryIDTable;
 
     QStringList m_generalLines;
     QStringList m_drugLines;

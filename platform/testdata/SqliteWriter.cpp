@@ -12,6 +12,8 @@ SqliteWriter::SqliteWriter(const QString &path)
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
         != SQLITE_OK)
         fail("cannot create the database");
+    // A generated file is made again whenever it is needed: no waiting for the disk.
+    exec(QStringLiteral("PRAGMA synchronous = OFF"));
 }
 
 SqliteWriter::~SqliteWriter() { sqlite3_close(m_db); }
