@@ -67,10 +67,10 @@ BENCHMARK(BM_OneDrugInterax)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneDrugInterax_Bare)->Arg(10)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // Both ways must find the same lines, or the comparison means nothing.
-bool sameResults(const char *checkerID, bool firstDrugOnly)
+bool sameResults(const char *checkerID, bool firstDrugOnly, int count)
 {
     const std::unique_ptr<IInterax> checker = ObjectFactory::createAs<IInterax>(QString::fromLatin1(checkerID));
-    QList<qint16> ids = FullSizeDrugDatabase::sampleDrugs(10);
+    QList<qint16> ids = FullSizeDrugDatabase::sampleDrugs(count);
     QList<qint16> bareIDs = ids;
     qint16 n = 0;
     DummyLabel label;
@@ -80,7 +80,7 @@ bool sameResults(const char *checkerID, bool firstDrugOnly)
     const bool same = checker->InteraxGeneralRslt() == bare.generalLines && checker->InteraxDrugRslt() == bare.drugLines
                       && checker->InteraxCategoryRslt() == bare.categoryLines
                       && checker->InteraxCategoryIDRslt() == bare.categoryIDs;
-    std::printf("%s over 10 drugs: %lld general, %lld drug and %lld category lines%s\n", checkerID,
+    std::printf("%s over %d drugs: %lld general, %lld drug and %lld category lines%s\n", checkerID, count,
                 static_cast<long long>(bare.generalLines.size()), static_cast<long long>(bare.drugLines.size()),
                 static_cast<long long>(bare.categoryLines.size()), same ? "" : " -- DIFFERENT from the bare queries");
     return same;
@@ -106,10 +106,14 @@ int main(int argc, char **argv)
 
     // A database error would show a box; here it is recorded and fails the run.
     RecordingMessageService boxes;
-    if (!sameResults("KORIAX.Interaxiom", false) || !sameResults("KORIAX.OneDrugInterax", true))
-        return 1;
+    for (const int count : {10, 60}) {
+        if (!sameResults("KORIAX.Interaxiom", false, count) || !sameResults("KORIAX.OneDrugInterax", true, count))
+            return 1;
+    }
 
     RatioReporter reporter;
+    reporter.setGoal("BM_Interaxiom/10", 1.0);
+    reporter.setGoal("BM_Interaxiom/60", 0.25);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     for (const RecordingMessageService::Box &box : boxes.boxes())

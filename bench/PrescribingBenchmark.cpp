@@ -1,5 +1,7 @@
 // The prescription writer's opening (frmInit) on drug and client databases of real size,
-// beside the list reads alone, so the share of the boxes can be read off. Run by scripts/bench.
+// beside the queries of one opening run as bare SQLite statements on open connections, and the
+// list reads alone through the list classes, so the share of the queries and of the boxes can
+// be read off. Run by scripts/bench.
 #include "BenchProgramFolder.h"
 #include "FakeMainWindow.h"
 #include "Forms.h"
@@ -7,6 +9,8 @@
 #include "FullSizeDrugDatabase.h"
 #include "PrescribingData.h"
 #include "PrescriptionGenerator.h"
+#include "RatioReporter.h"
+#include "RecordedStatements.h"
 #include "RecordingMessageService.h"
 
 #include <QApplication>
@@ -18,6 +22,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -25,6 +30,7 @@ PrescriptionGenerator *g_writer = nullptr;
 qint64 g_genericEntries = 0;
 qint64 g_brandEntries = 0;
 qint64 g_clientEntries = 0;
+std::optional<RecordedStatements> g_openingQueries;
 
 void BM_WriterOpening(benchmark::State &state)
 {
@@ -32,6 +38,13 @@ void BM_WriterOpening(benchmark::State &state)
         g_writer->frmInit();
     // Entries put into the generic, brand and client boxes.
     state.SetItemsProcessed(state.iterations() * (g_genericEntries + g_brandEntries + g_clientEntries));
+}
+
+void BM_WriterOpening_Bare(benchmark::State &state)
+{
+    for (auto _ : state)
+        g_openingQueries->replay();
+    state.counters["queries"] = static_cast<double>(g_openingQueries->statements().size());
 }
 
 void BM_DrugListReads(benchmark::State &state)
@@ -51,6 +64,7 @@ void BM_ClientListRead(benchmark::State &state)
 }
 
 BENCHMARK(BM_WriterOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriterOpening_Bare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrugListReads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClientListRead)->Unit(benchmark::kMillisecond);
 
@@ -75,18 +89,20 @@ int boxCount(const char *name)
     return box ? box->count() : -1;
 }
 
-// One opening outside the timing: every list is filled and the main window's drug chosen,
-// or the numbers mean nothing.
+// One opening outside the timing, recording its queries: every list is filled and the main
+// window's drug chosen, or the numbers mean nothing.
 bool openedAsExpected(const QString &drugName)
 {
-    g_writer->frmInit();
+    g_openingQueries.emplace(RecordedStatements::of([] { g_writer->frmInit(); }));
     const int generic = boxCount("PGDrugComboBox");
     const int brand = boxCount("PGDrugComboBoxBrand");
     const int clients = boxCount("PGClientComboBox");
     const bool ok = generic == g_genericEntries && brand == g_brandEntries && clients == g_clientEntries
                     && g_writer->DrugChosen();
-    std::printf("frmInit filled %d generic names, %d brand names and %d clients; drug on show \"%s\" %s\n", generic,
-                brand, clients, drugName.toUtf8().constData(), ok ? "chosen" : "-- NOT CHOSEN or lists incomplete");
+    std::printf("frmInit filled %d generic names, %d brand names and %d clients with %lld queries; drug on show "
+                "\"%s\" %s\n",
+                generic, brand, clients, static_cast<long long>(g_openingQueries->statements().size()),
+                drugName.toUtf8().constData(), ok ? "chosen" : "-- NOT CHOSEN or lists incomplete");
     return ok;
 }
 }
@@ -112,13 +128,15 @@ int main(int argc, char **argv)
         Forms::get<FakeMainWindow>()->showDrug(static_cast<qint16>(drug.id), drug.text);
         g_writer = Forms::get<PrescriptionGenerator>();
         if (openedAsExpected(drug.text)) {
-            benchmark::RunSpecifiedBenchmarks();
+            RatioReporter reporter;
+            benchmark::RunSpecifiedBenchmarks(&reporter);
             result = 0;
         }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
     }
     benchmark::Shutdown();
+    g_openingQueries.reset();
     Forms::unloadAll();
     for (const RecordingMessageService::Box &box : boxes.boxes())
         std::fprintf(stderr, "database error box: %s\n", box.prompt.toUtf8().constData());

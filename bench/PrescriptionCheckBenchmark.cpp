@@ -12,6 +12,7 @@
 #include "PatientHistory.h"
 #include "PrescriptionCheck.h"
 #include "ProgressLabel.h"
+#include "QtProgressLabel.h"
 #include "RatioReporter.h"
 #include "RecordingMessageService.h"
 #include "SqliteWriter.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 
 #include <benchmark/benchmark.h>
 
@@ -176,10 +178,13 @@ void BM_PrescriptionCheck_Bare(benchmark::State &state)
         benchmark::DoNotOptimize(barePrescriptionCheck(engine, drugs, clients));
 }
 
+// With the label the dialog's check writes its progress on: shown, and repainted at every mark.
 void BM_ExtendedCheck(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
-    MemoryProgressLabel label;
+    QLabel shown;
+    shown.show();
+    QtProgressLabel label(&shown);
     for (auto _ : state) {
         label.setCaption(QString());
         benchmark::DoNotOptimize(ExtendedCheck::run(extendedPatient(count), drugsOf(1).at(0), label));
@@ -198,7 +203,7 @@ void BM_ExtendedCheck_Bare(benchmark::State &state)
 // Ten earlier drugs, five prescriptions each.
 BENCHMARK(BM_PrescriptionCheck)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrescriptionCheck_Bare)->Arg(10)->Unit(benchmark::kMillisecond);
-// The drug being prescribed and the patient's other drugs, this many in all.
+// The drug being prescribed and the patient's other drugs, this many different ones in all.
 BENCHMARK(BM_ExtendedCheck)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtendedCheck_Bare)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
 

@@ -51,6 +51,43 @@ QList<QPair<int, int>> distinctPairs(int count, int rows, int columns, std::mt19
     }
     return pairs;
 }
+
+// The topics of a drug's monograph beyond its own texts, written after every other table so
+// that those stay as they were: animal sizes and types as the demo data has them, two to five
+// dosage rows, one to three contraindication, adverse-effect and client-information rows, and
+// the veterinary and human forms of every drug.
+void writeMonographTopics(SqliteWriter &db, std::mt19937 &random)
+{
+    db.exec(QStringLiteral("INSERT INTO animalSizes VALUES ('Small Animal', 1), ('Large Animal', 2);"
+                           "INSERT INTO animalTypes VALUES ('General', 'Small Animal', 0), ('Dog', 'Small Animal', 1), "
+                           "('Cat', 'Small Animal', 2), ('Horse', 'Large Animal', 3), ('Cattle', 'Large Animal', 4), "
+                           "('Sheep', 'Large Animal', 5), ('Goat', 'Large Animal', 6), ('Pig', 'Large Animal', 7), "
+                           "('Poultry', 'Large Animal', 8);"));
+    const char *const types[][2] = {{"General", "Small Animal"}, {"Dog", "Small Animal"}, {"Cat", "Small Animal"},
+                                    {"General", "Large Animal"}, {"Horse", "Large Animal"}, {"Cattle", "Large Animal"},
+                                    {"Sheep", "Large Animal"},   {"Pig", "Large Animal"}};
+    std::uniform_int_distribution<int> type(0, 7);
+    SqliteWriter::Insert dosage(db, "INSERT INTO dosages VALUES (?, ?, ?, ?)");
+    SqliteWriter::Insert contraindication(db, "INSERT INTO contraindications VALUES (?, ?, ?, ?)");
+    SqliteWriter::Insert adverse(db, "INSERT INTO adverseEffects VALUES (?, ?, ?, ?)");
+    SqliteWriter::Insert clientInfo(db, "INSERT INTO clientInfo VALUES (?, ?, ?, ?)");
+    SqliteWriter::Insert forms(db, "INSERT INTO drugForms VALUES (?, ?, ?)");
+    const auto rows = [&](SqliteWriter::Insert &insert, int id, int from, int to, int words) {
+        const int count = std::uniform_int_distribution<int>(from, to)(random);
+        for (int k = 0; k < count; ++k) {
+            const auto &[animal, size] = types[type(random)];
+            insert.bind(id).bind(QString::fromLatin1(animal)).bind(QString::fromLatin1(size)).bind(prose(words, random)).run();
+        }
+    };
+    for (int id = 1; id <= FullSizeDrugDatabase::Drugs; ++id) {
+        rows(dosage, id, 2, 5, 20);
+        rows(contraindication, id, 1, 3, 12);
+        rows(adverse, id, 1, 3, 12);
+        rows(clientInfo, id, 1, 3, 25);
+        forms.bind(id).bind(QStringLiteral("Veterinary")).bind(prose(12, random)).run();
+        forms.bind(id).bind(QStringLiteral("Human")).bind(prose(12, random)).run();
+    }
+}
 }
 
 void FullSizeDrugDatabase::write(const QString &path, const QString &schemaFile)
@@ -112,6 +149,7 @@ void FullSizeDrugDatabase::write(const QString &path, const QString &schemaFile)
                 washout.bind(id).bind(days(random)).bind(prose(8, random)).run();
         }
     }
+    writeMonographTopics(db, random);
     db.exec(QStringLiteral("INSERT INTO versionInfo VALUES ('9.99', 'bench', 'generated data, not for clinical use')"));
     db.exec(QStringLiteral("COMMIT"));
 }
