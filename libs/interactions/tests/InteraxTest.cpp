@@ -24,7 +24,7 @@ INSERT INTO interactionsDrugToCategory SELECT d.DrugID, c.CategoryID, d.Generic_
 )sql";
 
 const QHash<QChar, qint16> kDrugIDs{{'A', 1}, {'B', 2}, {'C', 3}, {'D', 4}};
-const QHash<QString, qint16> kCategoryIDs{{"cA", 11}, {"cB", 12}, {"cB2", 14}, {"cC", 13}};
+const QHash<QString, qint16> kCategoryIDs{{"cA", 11}, {"cB", 12}, {"cB2", 14}, {"cC", 13}, {"cZero", 0}};
 
 QList<qint16> drugsOf(const QString &letters)
 {
@@ -175,6 +175,20 @@ TEST_F(InteraxTest, MissingTextsAddNothing)
     EXPECT_EQ(interaxiom->InteraxCategoryRslt(), (QStringList{"[A] has a known interaction with the category [cA]: A>cA",
                                                               "[] has a known interaction with the category [cA]: "}));
     EXPECT_EQ(interaxiom->InteraxCategoryIDRslt(), (QList<qint16>{11, 11}));
+}
+
+TEST_F(InteraxTest, CategoryZeroIsACategoryLikeAnyOther)
+{
+    // The category-pair query class reads category 0 as "every category"; a drug in a category
+    // numbered 0 is still checked against that category alone.
+    runOnDatabase(QStringLiteral("INSERT INTO categories VALUES (0, 'cZero');"
+                                 "INSERT INTO drugsToCategories VALUES (4, 0);"
+                                 "INSERT INTO interactionsDrugToCategory VALUES (1, 0, 'A>cZero');"));
+    const std::unique_ptr<IInterax> interaxiom = checker("KORIAX.Interaxiom");
+    QList<qint16> drugs = drugsOf("AD");
+    check(*interaxiom, drugs);
+    EXPECT_EQ(interaxiom->InteraxCategoryRslt(), categoryLines({"A:cZero"}));
+    EXPECT_EQ(interaxiom->InteraxCategoryIDRslt(), QList<qint16>{0});
 }
 
 TEST_F(InteraxTest, EveryCallStartsWithEmptyResults)
