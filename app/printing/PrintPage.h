@@ -14,6 +14,10 @@ class HtmlView;
 // cannot be read, a missing element or practice value, a failing query) reach the caller.
 namespace PrintPage {
 
+// The client information sheet's template and the title of both sheets.
+inline const QString ClientSheetTemplate = QStringLiteral("prnClientInfo.htm");
+inline const QString DataSheetTitle = QStringLiteral("Veterinary Pharmaceutical Data Sheet");
+
 // Loads the template; an error naming it when it cannot be read.
 void loadTemplate(HtmlView &view, const QString &fileName);
 // DocHeader: the title.

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString DataSheetTitle = QStringLiteral("Veterinary Pharmaceutical Data Sheet");
+using PrintPage::DataSheetTitle;
 
 // The prescription writer while it is loaded (PGIsOpen), else nothing.
 IPrescriptionWriterState *openWriter()
@@ -31,7 +31,7 @@ void hdnBrowserForm::PrintCIS(qint16 drugID, const QString &genName, const QStri
     // The writer's client and patient, whoever started the sheet.
     const ClientPatientLines lines = PrintPage::clientSheetLines();
 
-    loadTemplate(QStringLiteral("prnClientInfo.htm"));
+    loadTemplate(PrintPage::ClientSheetTemplate);
     SetDocHeader(DataSheetTitle);
     FillPracticeInfo();
 
