@@ -565,15 +565,16 @@ void QELInterfaceMain::printPreview(const QString &job)
     if (!m_currentDrug)
         return; // the menu is off until a drug is shown
     frmPrintPreview *window = Forms::get<frmPrintPreview>();
+    // However the preview ends (closed, its options cancelled, its job failing), the next one
+    // starts from a fresh load.
+    const auto unload = qScopeGuard([] { Forms::unload<frmPrintPreview>(); });
     IPrintPreview *preview = window;
     const qint16 drugId = m_currentDrug->first;
     const QString name = m_currentDrug->second;
     if (job == JobCIS) {
         preview->PrintCIS(drugId, name);
-        if (preview->lblCancel() == IPrintPreview::CancelCaption) {
-            Forms::unload<frmPrintPreview>();
+        if (preview->lblCancel() == IPrintPreview::CancelCaption)
             return;
-        }
     } else if (job == JobACF) {
         preview->PrintACF(drugId, name);
     } else if (job == JobOCF) {

@@ -13,12 +13,13 @@
 #include "HtmlView.h"
 #include "InteractionMatrix.h"
 #include "LoopbackHttpServer.h"
+#include "ModalSteps.h"
+#include "PageSetup.h"
 #include "PageTestSupport.h"
 #include "PrescriptionGenerator.h"
 #include "PrintSink.h"
 #include "ProgramFolder.h"
 #include "RegistryComponent.h"
-#include "StandInWindow.h"
 #include "TestSqlite.h"
 #include "UpdateServiceOptions.h"
 #include "VersionRecord.h"
@@ -40,6 +41,7 @@
 #include <QNetworkProxy>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -78,8 +80,6 @@ protected:
         trigger();
         return opened;
     }
-
-    static QStringList callsOf(QWidget *standIn) { return static_cast<StandInWindow *>(standIn)->calls(); }
 };
 
 TEST_F(MainWindowShell, LoadFillsTheBoxesPreloadsTheHiddenWindowsAndWaitsForAFirstDrug)
@@ -277,31 +277,92 @@ TEST_F(MainWindowShell, MenuItemsOpenTheirDialogsModallyOwnedByTheMainWindow)
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
-TEST_F(MainWindowShell, PrintPreviewsAndPrintButtonsPassTheCurrentDrug)
+// The lines of every page of a PDF, by place.
+QStringList pdfLineTexts(const QString &pdf)
 {
+    QStringList lines;
+    for (const auto &page : PageTestSupport::pdfLines(pdf)) {
+        for (const auto &line : page)
+            lines << line.text();
+    }
+    return lines;
+}
+
+TEST_F(MainWindowShell, PrintPreviewsShowTheCurrentDrugsPageAndCloseUnloaded)
+{
+    for (const char *page : {"prnACF.htm", "prnOCF.htm", "prnPCF.htm"})
+        ASSERT_TRUE(QFile::copy(ScopedTestEnvironment::builtProgramDir() + QLatin1Char('/') + QLatin1String(page),
+                                env.programFile(QLatin1String(page))));
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("preview.pdf"));
+    PrintSink::setPdfOutput(pdf);
+    const auto pdfOutputBack = qScopeGuard([] { PrintSink::setPdfOutput(QString()); });
     load();
     main->ShowDrugByGeneric_Name(QStringLiteral("Carprofen"));
     EXPECT_TRUE(menu(QStringLiteral("mnuFilePP"))->isEnabled());
 
-    const std::pair<const char *, const char *> jobs[] = {
-        {"mnuFilePPCIS", "PrintCIS(5, Carprofen)"},
-        {"mnuFilePPACF", "PrintACF(5, Carprofen)"},
-        {"mnuFilePPOCF", "PrintOCF(5, Carprofen)"},
-        {"mnuFilePPPCF", "PrintPCF()"},
-    };
-    for (const auto &[item, call] : jobs) {
-        SCOPED_TRACE(item);
-        QWidget *owner = nullptr;
-        EXPECT_EQ(modalOpenedBy([&] { action(QLatin1String(item))->trigger(); }, &owner),
-                  QStringLiteral("frmPrintPreview"));
-        EXPECT_EQ(owner, main);
-        EXPECT_EQ(callsOf(Forms::get<frmPrintPreview>()).last(), QLatin1String(call));
-    }
+    // Client Info Sheet, Continue: the preview shows the drug's sheet, modally over the main
+    // window; "Print" prints it and the preview stays open.
+    QWidget *owner = nullptr;
+    QString drugLine;
+    bool openAfterPrint = false;
+    bool printed = false;
+    ModalSteps sheet;
+    sheet.then(QStringLiteral("frmCIPrintOption"), [](QWidget *dialog) { static_cast<QDialog *>(dialog)->accept(); })
+        .then(QStringLiteral("frmPrintPreview"), [&](QWidget *window) {
+            auto *preview = static_cast<frmPrintPreview *>(window);
+            owner = preview->parentWidget();
+            drugLine = preview->WebBrowser3()->Document()->innerHtml(QStringLiteral("txtClientInfoHdr"));
+            preview->findChild<QPushButton *>(QStringLiteral("hPrint"))->click();
+            openAfterPrint = preview->isVisible();
+            printed = preview->lastPrintOutcome().printed();
+            preview->close();
+        });
+    sheet.run([&] { action(QStringLiteral("mnuFilePPCIS"))->trigger(); });
+    EXPECT_EQ(owner, main);
+    EXPECT_TRUE(drugLine.endsWith(QStringLiteral("Carprofen( Novox, Rimadyl)</b></font>"))) << drugLine.toStdString();
+    EXPECT_TRUE(openAfterPrint);
+    EXPECT_TRUE(printed);
+    EXPECT_TRUE(pdfLineTexts(pdf).contains(QStringLiteral("Pharmaceutical: Carprofen( Novox, Rimadyl)")))
+        << pdfLineTexts(pdf).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(PageSetup::current().footer, QStringLiteral("&u&b&d"));
+    EXPECT_FALSE(Forms::isLoaded<frmPrintPreview>()); // closing unloaded it
 
-    // Cancelled print options: no preview, and the preview is unloaded.
-    Forms::get<frmPrintPreview>()->setCancelOptions(true);
-    EXPECT_EQ(modalOpenedBy([&] { action(QStringLiteral("mnuFilePPCIS"))->trigger(); }), QString());
+    // Cancel in the options: nothing shown, the preview unloaded; the next one loads afresh.
+    ModalSteps cancelled;
+    cancelled.then(QStringLiteral("frmCIPrintOption"), [](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    cancelled.run([&] { action(QStringLiteral("mnuFilePPCIS"))->trigger(); });
+    EXPECT_EQ(cancelled.opened(), QStringList{QStringLiteral("frmCIPrintOption")});
     EXPECT_FALSE(Forms::isLoaded<frmPrintPreview>());
+
+    // The consent previews ask nothing: the preview is the only window they open.
+    const std::pair<const char *, const char *> consentForms[] = {
+        {"mnuFilePPACF", "AUTHORIZATION FOR ANESTHESIA AND PROFESSIONAL SERVICES"},
+        {"mnuFilePPOCF", "AUTHORIZATION FOR OFF LABEL DRUG USE"},
+        {"mnuFilePPPCF", "Proheart 6 Consent Form"},
+    };
+    for (const auto &[item, title] : consentForms) {
+        SCOPED_TRACE(item);
+        QString html;
+        ModalSteps form;
+        form.then(QStringLiteral("frmPrintPreview"), [&](QWidget *window) {
+            html = static_cast<frmPrintPreview *>(window)->WebBrowser3()->Document()->toHtml();
+            window->close();
+        });
+        form.run([&] { action(QLatin1String(item))->trigger(); });
+        EXPECT_EQ(form.opened(), QStringList{QStringLiteral("frmPrintPreview")});
+        EXPECT_TRUE(html.contains(QLatin1String(title)));
+        EXPECT_EQ(html.contains(QStringLiteral("Carprofen")), QLatin1String(item) != QLatin1String("mnuFilePPPCF"));
+        EXPECT_FALSE(Forms::isLoaded<frmPrintPreview>());
+    }
+    EXPECT_EQ(loads.count(QStringLiteral("frmPrintPreview")), 5);
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
+TEST_F(MainWindowShell, ThePrintButtonPrintsTheCurrentDrugsSheetAfterItsOptions)
+{
+    load();
+    main->ShowDrugByGeneric_Name(QStringLiteral("Carprofen"));
 
     // The print button prints the drug's client information sheet after its options, which the
     // main window's run leaves without the writer's preselection.
@@ -313,12 +374,9 @@ TEST_F(MainWindowShell, PrintPreviewsAndPrintButtonsPassTheCurrentDrug)
     PrintSink::setPdfOutput(QString());
     ASSERT_TRUE(Forms::isLoaded<frmCIPrintOption>()); // Continue keeps it
     EXPECT_FALSE(Forms::get<frmCIPrintOption>()->calledByPG());
-    QStringList lines;
-    for (const auto &page : PageTestSupport::pdfLines(pdf)) {
-        for (const auto &line : page)
-            lines << line.text();
-    }
-    EXPECT_TRUE(lines.contains(QStringLiteral("Pharmaceutical: Carprofen ( Novox, Rimadyl)"))) << lines.join(QLatin1Char('\n')).toStdString();
+    const QStringList lines = pdfLineTexts(pdf);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Pharmaceutical: Carprofen ( Novox, Rimadyl)")))
+        << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Forms::get<hdnBrowserForm>()->isVisible());
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
