@@ -5,6 +5,7 @@
 #include "BareInterax.h"
 #include "ClassCode.h"
 #include "BenchProgramFolder.h"
+#include "BenchProgramRun.h"
 #include "Forms.h"
 #include "FullSizeDrugDatabase.h"
 #include "IInterax.h"
@@ -125,35 +126,16 @@ bool preparedAsExpected(RecordingMessageService &boxes)
 
 int main(int argc, char **argv)
 {
-    // The generated database and the deployment settings in a program folder of their own.
-    BenchProgramFolder home;
-    if (!home.prepare(argc, argv))
-        return 1;
-    QApplication app(argc, argv);
-
-    RecordingMessageService boxes;
-    int result = 1;
-    try {
+    BenchProgram program;
+    program.prepare = [](BenchProgramFolder &home, RecordingMessageService &boxes, RatioReporter &) {
+        // The generated database and the deployment settings in a program folder of their own.
         g_database = home.filePath(QStringLiteral("QEL.mde"));
-        FullSizeDrugDatabase::write(g_database, QStringLiteral(DXO_BENCH_SOURCE_DIR "/resources/sql/drugdb/00-schema.sql"));
+        FullSizeDrugDatabase::write(g_database,
+                                    QStringLiteral(DXO_BENCH_SOURCE_DIR "/resources/sql/drugdb/00-schema.sql"));
         home.copyDeploymentSettings();
-        if (preparedAsExpected(boxes)) {
-            RatioReporter reporter;
-            benchmark::RunSpecifiedBenchmarks(&reporter);
-            result = 0;
-        }
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s\n", error.what());
-    }
-    benchmark::Shutdown();
-    Forms::unloadAll();
-    // Every click ends with the one closing message; anything else is a failure.
-    int otherBoxes = 0;
-    for (const RecordingMessageService::Box &box : boxes.boxes()) {
-        if (box.prompt != QStringLiteral("Interaction Check Complete")) {
-            std::fprintf(stderr, "message box: %s\n", box.prompt.toUtf8().constData());
-            ++otherBoxes;
-        }
-    }
-    return otherBoxes == 0 ? result : 1;
+        return preparedAsExpected(boxes);
+    };
+    // Every click ends with the one closing message.
+    program.expectedPrompts = {QStringLiteral("Interaction Check Complete")};
+    return runBenchProgram(argc, argv, program);
 }

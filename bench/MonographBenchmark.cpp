@@ -4,6 +4,7 @@
 // the share of the queries, of the query classes and of the window can be read off. Run by
 // scripts/bench.
 #include "BenchProgramFolder.h"
+#include "BenchProgramRun.h"
 #include "ClassCode.h"
 #include "DxoSettingsKey.h"
 #include "Forms.h"
@@ -112,29 +113,12 @@ bool shownAsExpected()
 
 int main(int argc, char **argv)
 {
-    BenchProgramFolder home;
-    if (!home.prepare(argc, argv))
-        return 1;
-
-    QApplication app(argc, argv);
-    // A database error would show a box; here it is recorded and fails the run.
-    RecordingMessageService boxes;
-    int result = 1;
-    try {
+    BenchProgram program;
+    program.prepare = [](BenchProgramFolder &home, RecordingMessageService &, RatioReporter &reporter) {
         layOutProgramFolder(home);
-        if (shownAsExpected()) {
-            RatioReporter reporter;
-            reporter.compareWith("BM_MonographRead", "BM_ShowDrugByGeneric_Name_Bare");
-            benchmark::RunSpecifiedBenchmarks(&reporter);
-            result = 0;
-        }
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s\n", error.what());
-    }
-    benchmark::Shutdown();
-    g_queries.reset();
-    Forms::unloadAll();
-    for (const RecordingMessageService::Box &box : boxes.boxes())
-        std::fprintf(stderr, "message box: %s\n", box.prompt.toUtf8().constData());
-    return boxes.boxes().isEmpty() ? result : 1;
+        reporter.compareWith("BM_MonographRead", "BM_ShowDrugByGeneric_Name_Bare");
+        return shownAsExpected();
+    };
+    program.release = [] { g_queries.reset(); };
+    return runBenchProgram(argc, argv, program);
 }

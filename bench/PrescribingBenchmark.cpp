@@ -3,6 +3,7 @@
 // list reads alone through the list classes, so the share of the queries and of the boxes can
 // be read off. Run by scripts/bench.
 #include "BenchProgramFolder.h"
+#include "BenchProgramRun.h"
 #include "FakeMainWindow.h"
 #include "Forms.h"
 #include "FullSizeClientDatabase.h"
@@ -109,15 +110,8 @@ bool openedAsExpected(const QString &drugName)
 
 int main(int argc, char **argv)
 {
-    BenchProgramFolder home;
-    if (!home.prepare(argc, argv))
-        return 1;
-
-    QApplication app(argc, argv);
-    // A database error would show a box; here it is recorded and fails the run.
-    RecordingMessageService boxes;
-    int result = 1;
-    try {
+    BenchProgram program;
+    program.prepare = [](BenchProgramFolder &home, RecordingMessageService &, RatioReporter &) {
         layOutProgramFolder(home);
         const QList<PrescribingData::ListEntry> generics = PrescribingData::genericNames();
         g_genericEntries = generics.size();
@@ -127,18 +121,8 @@ int main(int argc, char **argv)
         const PrescribingData::ListEntry &drug = generics.at(generics.size() / 2);
         Forms::get<FakeMainWindow>()->showDrug(static_cast<qint16>(drug.id), drug.text);
         g_writer = Forms::get<PrescriptionGenerator>();
-        if (openedAsExpected(drug.text)) {
-            RatioReporter reporter;
-            benchmark::RunSpecifiedBenchmarks(&reporter);
-            result = 0;
-        }
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s\n", error.what());
-    }
-    benchmark::Shutdown();
-    g_openingQueries.reset();
-    Forms::unloadAll();
-    for (const RecordingMessageService::Box &box : boxes.boxes())
-        std::fprintf(stderr, "database error box: %s\n", box.prompt.toUtf8().constData());
-    return boxes.boxes().isEmpty() ? result : 1;
+        return openedAsExpected(drug.text);
+    };
+    program.release = [] { g_openingQueries.reset(); };
+    return runBenchProgram(argc, argv, program);
 }

@@ -4,6 +4,7 @@
 // bare SQLite statements on open connections. Run by scripts/bench.
 #include "BareInterax.h"
 #include "BenchProgramFolder.h"
+#include "BenchProgramRun.h"
 #include "ExtendedCheck.h"
 #include "FullSizeClientDatabase.h"
 #include "FullSizeDrugDatabase.h"
@@ -259,26 +260,10 @@ bool sameResults()
 
 int main(int argc, char **argv)
 {
-    BenchProgramFolder home;
-    if (!home.prepare(argc, argv))
-        return 1;
-
-    QApplication app(argc, argv);
-    // A database error would show a box; here it is recorded and fails the run.
-    RecordingMessageService boxes;
-    int result = 1;
-    try {
+    BenchProgram program;
+    program.prepare = [](BenchProgramFolder &home, RecordingMessageService &, RatioReporter &) {
         layOutProgramFolder(home);
-        if (sameResults()) {
-            RatioReporter reporter;
-            benchmark::RunSpecifiedBenchmarks(&reporter);
-            result = 0;
-        }
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "%s\n", error.what());
-    }
-    benchmark::Shutdown();
-    for (const RecordingMessageService::Box &box : boxes.boxes())
-        std::fprintf(stderr, "database error box: %s\n", box.prompt.toUtf8().constData());
-    return boxes.boxes().isEmpty() ? result : 1;
+        return sameResults();
+    };
+    return runBenchProgram(argc, argv, program);
 }
