@@ -277,17 +277,6 @@ TEST_F(MainWindowShell, MenuItemsOpenTheirDialogsModallyOwnedByTheMainWindow)
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
-// The lines of every page of a PDF, by place.
-QStringList pdfLineTexts(const QString &pdf)
-{
-    QStringList lines;
-    for (const auto &page : PageTestSupport::pdfLines(pdf)) {
-        for (const auto &line : page)
-            lines << line.text();
-    }
-    return lines;
-}
-
 TEST_F(MainWindowShell, PrintPreviewsShowTheCurrentDrugsPageAndCloseUnloaded)
 {
     for (const char *page : {"prnACF.htm", "prnOCF.htm", "prnPCF.htm"})
@@ -323,8 +312,8 @@ TEST_F(MainWindowShell, PrintPreviewsShowTheCurrentDrugsPageAndCloseUnloaded)
     EXPECT_TRUE(drugLine.endsWith(QStringLiteral("Carprofen( Novox, Rimadyl)</b></font>"))) << drugLine.toStdString();
     EXPECT_TRUE(openAfterPrint);
     EXPECT_TRUE(printed);
-    EXPECT_TRUE(pdfLineTexts(pdf).contains(QStringLiteral("Pharmaceutical: Carprofen( Novox, Rimadyl)")))
-        << pdfLineTexts(pdf).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(PageTestSupport::pdfLineTexts(pdf).contains(QStringLiteral("Pharmaceutical: Carprofen( Novox, Rimadyl)")))
+        << PageTestSupport::pdfLineTexts(pdf).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(PageSetup::current().footer, QStringLiteral("&u&b&d"));
     EXPECT_FALSE(Forms::isLoaded<frmPrintPreview>()); // closing unloaded it
 
@@ -374,7 +363,7 @@ TEST_F(MainWindowShell, ThePrintButtonPrintsTheCurrentDrugsSheetAfterItsOptions)
     PrintSink::setPdfOutput(QString());
     ASSERT_TRUE(Forms::isLoaded<frmCIPrintOption>()); // Continue keeps it
     EXPECT_FALSE(Forms::get<frmCIPrintOption>()->calledByPG());
-    const QStringList lines = pdfLineTexts(pdf);
+    const QStringList lines = PageTestSupport::pdfLineTexts(pdf);
     EXPECT_TRUE(lines.contains(QStringLiteral("Pharmaceutical: Carprofen ( Novox, Rimadyl)")))
         << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(Forms::get<hdnBrowserForm>()->isVisible());

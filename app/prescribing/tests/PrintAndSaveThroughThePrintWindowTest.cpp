@@ -38,15 +38,7 @@ protected:
     }
 
     QString pdf() const { return out.filePath(QStringLiteral("prescription.pdf")); }
-    QStringList pdfLineTexts() const
-    {
-        QStringList texts;
-        for (const auto &page : PageTestSupport::pdfLines(pdf())) {
-            for (const auto &line : page)
-                texts << line.text();
-        }
-        return texts;
-    }
+    QStringList pdfLineTexts() const { return PageTestSupport::pdfLineTexts(pdf()); }
 
     static ModalSteps endOptions(bool continuePrinting)
     {

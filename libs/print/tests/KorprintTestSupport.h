@@ -140,31 +140,10 @@ protected:
     static korprint::hdnBrowserForm *window() { return korprint::hdnBrowserForm::loaded(); }
     static QString filled(const char *id) { return window()->WebBrowser3()->Document()->innerHtml(QLatin1String(id)); }
 
-    // Every line of every page of the PDF by place, its words joined by blanks.
-    QStringList pdfLineTexts() const
-    {
-        QStringList texts;
-        for (const auto &page : PageTestSupport::pdfLines(pdf())) {
-            for (const auto &line : page)
-                texts << line.text().replace(QChar(QChar::Nbsp), QLatin1Char(' ')).simplified();
-        }
-        return texts;
-    }
-    bool hasLineContaining(const QString &text) const
-    {
-        for (const QString &line : pdfLineTexts()) {
-            if (line.contains(text))
-                return true;
-        }
-        return false;
-    }
+    QStringList pdfLineTexts() const { return PageTestSupport::pdfLineTexts(pdf()); }
+    bool hasLineContaining(const QString &text) const { return PageTestSupport::hasLineContaining(pdf(), text); }
 
-    void expectPageSetupPutBack() const
-    {
-        const PageSetupValues after = PageSetup::current();
-        EXPECT_EQ(after.header, QStringLiteral("&w&bPage &p of &P"));
-        EXPECT_EQ(after.footer, QStringLiteral("&u&b&d"));
-    }
+    static void expectPageSetupPutBack() { PageTestSupport::expectPageSetupPutBack(); }
 
     // The error a call raised, or nothing.
     static std::optional<DxoError> errorOf(const std::function<void()> &call)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageSetup.h"
 #include "PrintSink.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
@@ -150,6 +153,32 @@ inline QList<QList<PdfLine>> pdfLines(const QString &pdf, PdfPageSize *pageSize 
             std::sort(line.words.begin(), line.words.end(), [](const Word &a, const Word &b) { return a.xMin < b.xMin; });
     }
     return pages;
+}
+
+// The text of every line of every page by place, its words joined by single blanks (a
+// no-break space reads as a blank).
+inline QStringList pdfLineTexts(const QString &pdf)
+{
+    QStringList texts;
+    for (const auto &page : pdfLines(pdf)) {
+        for (const auto &line : page)
+            texts << line.text().replace(QChar(QChar::Nbsp), QLatin1Char(' ')).simplified();
+    }
+    return texts;
+}
+
+inline bool hasLineContaining(const QString &pdf, const QString &text)
+{
+    const QStringList lines = pdfLineTexts(pdf);
+    return std::any_of(lines.begin(), lines.end(), [&text](const QString &line) { return line.contains(text); });
+}
+
+// The page setup as every print job must leave it: the defaults of the first start.
+inline void expectPageSetupPutBack()
+{
+    const PageSetupValues after = PageSetup::current();
+    EXPECT_EQ(after.header, QStringLiteral("&w&bPage &p of &P"));
+    EXPECT_EQ(after.footer, QStringLiteral("&u&b&d"));
 }
 
 // Where two long word lists first part ways ("" when they are equal), for a short message.
