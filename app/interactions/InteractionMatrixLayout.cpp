@@ -2,6 +2,8 @@
 // the buttons and the progress label under them, and the three result lists on the right.
 #include "InteractionMatrix.h"
 
+#include "NamedControl.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -13,13 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T *named(T *control, const QString &name)
-{
-    control->setObjectName(name);
-    return control;
-}
 
 QLabel *label(QWidget *parent, const char *name, const QString &caption)
 {

@@ -5,7 +5,7 @@
 #include "ComboBoxEvents.h"
 #include "ComboChain.h"
 #include "DosageCalc.h"
-#include "DurationKeyGuard.h"
+#include "DurationKeyFilter.h"
 #include "DxoError.h"
 #include "ErrorBoundary.h"
 #include "Forms.h"
@@ -16,6 +16,7 @@
 #include "PrescriptionButtons.h"
 #include "ShowHelpTopic.h"
 #include "Today.h"
+#include "TypedKeyGuard.h"
 #include "hdnBrowserForm.h"
 
 #include <QCloseEvent>
@@ -102,7 +103,7 @@ void PrescriptionGenerator::connectControls()
     }
     connectGuarded(eventsOf(m_timesUnits), &ComboBoxEvents::click, this, [this](int) { applyFrequencyLayout(); });
 
-    new DurationKeyGuard(m_forAmount);
+    new TypedKeyGuard(m_forAmount, ComboBoxEvents::keyCode, DurationKeyFilter::decide);
 
     const std::pair<const char *, PrintJob> printButtons[] = {
         {"Command7", &IPrintWindow::PrintCIS}, {"Command2", &IPrintWindow::PrintACF},

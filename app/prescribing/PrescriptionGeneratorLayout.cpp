@@ -3,6 +3,7 @@
 #include "PrescriptionGenerator.h"
 
 #include "ClientPatientPicker.h"
+#include "NamedControl.h"
 #include "ShortDate.h"
 #include "WrappingButton.h"
 
@@ -16,14 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T *named(T *control, const char *name, const QRect &geometry)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
-}
 
 QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {

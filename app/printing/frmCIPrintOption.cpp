@@ -5,24 +5,13 @@
 #include "Forms.h"
 #include "IClientInfoOptionOpener.h"
 #include "IPrescriptionWriterState.h"
+#include "NamedControl.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-template <typename T>
-T *named(T *control, const char *name, const QRect &geometry)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
-}
 
 frmCIPrintOption::frmCIPrintOption(QWidget *parent)
     : QDialog(parent)

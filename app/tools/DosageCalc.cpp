@@ -121,7 +121,7 @@ void DosageCalc::connectControls()
 
     for (QLineEdit *box : {m_weight, m_dosageKg, m_dosagePerKg, m_dosageM2, m_dosagePerM2, m_tabletStrength,
                            m_liquidAmount, m_liquidPer}) {
-        new NumberBox(box);
+        NumberBox::apply(box);
         box->installEventFilter(this);
     }
 }

@@ -3,6 +3,7 @@
 #include "DosageCalc.h"
 
 #include "HtmlView.h"
+#include "NamedControl.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,15 +23,6 @@
 namespace {
 
 const QColor Blue(128, 128, 255);
-
-template <typename T>
-T *named(T *control, const char *name, const QRect &geometry = {})
-{
-    control->setObjectName(QLatin1String(name));
-    if (geometry.isValid())
-        control->setGeometry(geometry);
-    return control;
-}
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
 {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QObject>
-
 class QKeyEvent;
 class QLineEdit;
 
@@ -9,19 +7,13 @@ class QLineEdit;
 // NumberKeyFilter (a refused key beeps, Enter moves the focus on as Tab does), and a validator
 // turns away any text that is not digits with at most one point, so a paste or a drop brings
 // nothing else either. Keys that type nothing (arrows, Delete, Tab) pass untouched.
-class NumberBox : public QObject {
-    Q_OBJECT
-public:
-    // Watches `box` for as long as it lives.
-    explicit NumberBox(QLineEdit *box);
+namespace NumberBox {
 
-    // The character code a key types: Backspace 8, Enter 13, Esc 27, Ctrl with a letter its
-    // control character (Ctrl+V 22), a printable key its character; 0 for keys that type nothing.
-    static int typedCode(const QKeyEvent *event);
+// For as long as `box` lives.
+void apply(QLineEdit *box);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+// The character code a key types: Backspace 8, Enter 13, Esc 27, Ctrl with a letter its
+// control character (Ctrl+V 22), a printable key its character; 0 for keys that type nothing.
+int typedCode(const QKeyEvent *event);
 
-private:
-    QLineEdit *m_box;
-};
+}

@@ -17,3 +17,11 @@ int RecordingMessageService::defaultAnswer(int style)
 {
     return MessageStyle::of(style).defaultAnswer();
 }
+
+QStringList RecordingMessageService::prompts() const
+{
+    QStringList shown;
+    for (const Box &box : m_boxes)
+        shown << box.prompt;
+    return shown;
+}

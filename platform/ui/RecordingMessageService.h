@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <QStringList>
 
 // For tests: records every box and answers from a script. Installs itself while it lives and
 // then gives the place back to the service it replaced, so recorders nest.
@@ -22,6 +23,8 @@ public:
 
     void answerNext(int result) { m_answers.enqueue(result); }
     const QList<Box> &boxes() const { return m_boxes; }
+    // The prompts of the boxes shown, in order.
+    QStringList prompts() const;
     void clear() { m_boxes.clear(); }
 
     static int defaultAnswer(int style);

@@ -10,6 +10,7 @@
 #include "ProgressLabel.h"
 #include "RecordingMessageService.h"
 #include "SettingsSetup.h"
+#include "WidgetTestInput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -160,21 +161,9 @@ protected:
         return open;
     }
 
-    static QStringList texts(const QListWidget *list)
-    {
-        QStringList rows;
-        for (int i = 0; i < list->count(); ++i)
-            rows << list->item(i)->text();
-        return rows;
-    }
+    static QStringList texts(const QListWidget *list) { return WidgetTestInput::listTexts(list); }
 
-    QStringList prompts() const
-    {
-        QStringList shown;
-        for (const RecordingMessageService::Box &box : messages.boxes())
-            shown << box.prompt;
-        return shown;
-    }
+    QStringList prompts() const { return messages.prompts(); }
 
     // Types into box `index` as the user does: '<' is Backspace, '\n' Enter, '^' selects the
     // whole text first.
@@ -182,16 +171,7 @@ protected:
     {
         QComboBox *target = box(index);
         target->setFocus();
-        for (QChar key : keys) {
-            if (key == QLatin1Char('<'))
-                QTest::keyClick(target, Qt::Key_Backspace);
-            else if (key == QLatin1Char('\n'))
-                QTest::keyClick(target, Qt::Key_Return);
-            else if (key == QLatin1Char('^'))
-                QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-            else
-                QTest::keyClicks(target, QString(key));
-        }
+        WidgetTestInput::typeKeys(target, keys);
     }
 
     KorbaseTestEnvironment env;

@@ -2,6 +2,7 @@
 
 #include "DrugSearchPanel.h"
 #include "IMainWindow.h"
+#include "WidgetTestInput.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,14 +31,7 @@ protected:
         QComboBox *target = box(n);
         if (!target->hasFocus())
             target->setFocus(Qt::MouseFocusReason);
-        for (QChar key : keys) {
-            if (key == QLatin1Char('<'))
-                QTest::keyClick(target, Qt::Key_Backspace);
-            else if (key == QLatin1Char('\n'))
-                QTest::keyClick(target, Qt::Key_Return);
-            else
-                QTest::keyClicks(target, QString(key));
-        }
+        WidgetTestInput::typeKeys(target, keys);
     }
     void clearBox(int n)
     {

@@ -3,6 +3,7 @@
 #include "HtmlView.h"
 #include "MainWindowTestSupport.h"
 #include "RegistryComponent.h"
+#include "WidgetTestInput.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -57,13 +58,7 @@ protected:
     QString clientInfoText() const { return main->clientInfoPane()->pane(0)->toPlainText(); }
     QString boxText(const QString &name) const { return control<QPlainTextEdit>(name)->toPlainText(); }
     QListWidget *list(const QString &name) const { return control<QListWidget>(name); }
-    static QStringList items(const QListWidget *list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    }
+    static QStringList items(const QListWidget *list) { return WidgetTestInput::listTexts(list); }
     // Clicks the entry `text` of a list as a user would.
     static void clickEntry(QListWidget *list, const QString &text)
     {

@@ -65,13 +65,7 @@ protected:
     {
         return window->findChild<QPushButton *>(QLatin1String(name));
     }
-    QStringList prompts() const
-    {
-        QStringList texts;
-        for (const auto &box : messages.boxes())
-            texts << box.prompt;
-        return texts;
-    }
+    QStringList prompts() const { return messages.prompts(); }
 
     RecordingOpener opener;
 };

@@ -380,9 +380,7 @@ TEST_F(PrescriptionWriter, ConsentButtonsPrintTheChosenDrugsFormsThroughThePrint
     EXPECT_TRUE(texts[1].contains(QStringLiteral("AUTHORIZATION FOR OFF LABEL DRUG USE")));
     EXPECT_EQ(texts[1].count(QStringLiteral("Carprofen")), 2);
     EXPECT_TRUE(texts[2].contains(QStringLiteral("Proheart 6 Consent Form")));
-    QStringList prompts;
-    for (const auto &box : messages.boxes())
-        prompts << box.prompt;
+    const QStringList prompts = messages.prompts();
     const QString question = QStringLiteral("Do you want to print a client info sheet?");
     EXPECT_EQ(prompts, (QStringList{question, question, question,
                                     "Please print the Recuvyra Consent Form from the PDF application."}));

@@ -10,6 +10,7 @@
 #include "PrescriptionPrint.h"
 #include "ProgressLabel.h"
 #include "Settings.h"
+#include "WidgetTestInput.h"
 #include "WriterTestSupport.h"
 
 #include <QListWidget>
@@ -191,21 +192,9 @@ protected:
         opened = steps.opened();
     }
 
-    QStringList prompts() const
-    {
-        QStringList shown;
-        for (const RecordingMessageService::Box &box : messages.boxes())
-            shown << box.prompt;
-        return shown;
-    }
+    QStringList prompts() const { return messages.prompts(); }
 
-    static QStringList rows(const QListWidget *list)
-    {
-        QStringList texts;
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    }
+    static QStringList rows(const QListWidget *list) { return WidgetTestInput::listTexts(list); }
 
     static QPushButton *buttonOf(QWidget *window, const char *name)
     {

@@ -7,6 +7,7 @@
 #include "RecordingMessageService.h"
 #include "SettingsSetup.h"
 #include "Today.h"
+#include "WidgetTestInput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -109,16 +110,7 @@ protected:
     // whole text first.
     static void type(QWidget *target, const QString &keys)
     {
-        for (QChar key : keys) {
-            if (key == QLatin1Char('<'))
-                QTest::keyClick(target, Qt::Key_Backspace);
-            else if (key == QLatin1Char('\n'))
-                QTest::keyClick(target, Qt::Key_Return);
-            else if (key == QLatin1Char('^'))
-                QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-            else
-                QTest::keyClicks(target, QString(key));
-        }
+        WidgetTestInput::typeKeys(target, keys);
     }
 
     // Picks the entry holding `id` from the box's list, as a click in the list does; with a
