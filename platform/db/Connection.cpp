@@ -3,10 +3,15 @@
 #include "ConnectionString.h"
 #include "DbErrors.h"
 #include "DbProviders.h"
+#include "SessionCache.h"
 
 Connection::Connection() = default;
 
-Connection::~Connection() = default;
+Connection::~Connection()
+{
+    if (m_pooled && m_session)
+        SessionCache::give(sessionKey(), std::move(m_session));
+}
 
 void Connection::setConnectionString(const QString &connectionString)
 {
@@ -22,10 +27,27 @@ void Connection::setMode(ConnectMode mode)
     m_mode = mode;
 }
 
+void Connection::setPooled(bool pooled)
+{
+    if (isOpen())
+        throw Errors::alreadyOpen(DbErrors::ConnectionSource);
+    m_pooled = pooled;
+}
+
+QString Connection::sessionKey() const
+{
+    return QString::number(static_cast<int>(m_mode)) + QLatin1Char('|') + m_connectionString;
+}
+
 void Connection::open()
 {
     if (isOpen())
         throw Errors::alreadyOpen(DbErrors::ConnectionSource);
+    if (m_pooled) {
+        m_session = SessionCache::take(sessionKey());
+        if (m_session)
+            return;
+    }
     const ConnectionString parsed = ConnectionString::parse(m_connectionString);
     m_session = DbProviders::find(parsed.provider())->open(parsed, m_mode);
 }
@@ -34,6 +56,8 @@ void Connection::close()
 {
     if (!isOpen())
         throw Errors::closedObject(DbErrors::ConnectionSource);
+    if (m_pooled)
+        SessionCache::give(sessionKey(), std::move(m_session));
     m_session.reset();
 }
 

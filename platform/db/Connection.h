@@ -18,7 +18,7 @@ public:
     static constexpr int StateOpen = 1;
 
     Connection();
-    ~Connection(); // closes quietly
+    ~Connection(); // closes quietly (a pooled session goes back to the cache)
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
@@ -27,6 +27,11 @@ public:
     void setConnectionString(const QString &connectionString);
     ConnectMode mode() const { return m_mode; }
     void setMode(ConnectMode mode);
+    // A pooled connection takes an open session of this thread's SessionCache, when one is
+    // kept for its string and mode, and hands it back there when it closes. Raises the
+    // already-open error while open.
+    bool pooled() const { return m_pooled; }
+    void setPooled(bool pooled);
 
     // Raises already-open when open; a missing or unreadable database is an error here,
     // never a new empty file.
@@ -42,6 +47,9 @@ public:
 
 private:
     QString m_connectionString;
+    QString sessionKey() const;
+
     ConnectMode m_mode = ConnectMode::ReadWrite;
+    bool m_pooled = false;
     std::unique_ptr<DbSession> m_session;
 };

@@ -10,4 +10,7 @@ class DbSession {
 public:
     virtual ~DbSession() = default;
     virtual StatementResult run(const QString &sql) = 0;
+    // True when the session may serve a later connection (SessionCache): no transaction is
+    // open, nothing has failed on it, and it still reaches the database it opened.
+    virtual bool reusable() const { return false; }
 };

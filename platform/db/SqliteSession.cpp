@@ -2,13 +2,15 @@
 
 #include "DbErrors.h"
 #include "JetSqlDialect.h"
-#include "SqliteSchemaKeeper.h"
 #include "SqliteValues.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cctype>
 
 namespace {
 DxoError engineError(sqlite3 *db)
@@ -26,6 +28,27 @@ bool onlySeparatorsLeft(const char *tail)
     }
     return true;
 }
+
+// Statements that change the database and may run inside a transaction (PRAGMA and VACUUM
+// may not).
+bool writesInTransaction(const QByteArray &text)
+{
+    static const QList<QByteArray> writers{"INSERT", "UPDATE", "DELETE", "REPLACE", "CREATE", "DROP", "ALTER"};
+    const QByteArray trimmed = text.trimmed();
+    qsizetype end = 0;
+    while (end < trimmed.size() && std::isalpha(static_cast<unsigned char>(trimmed.at(end))))
+        ++end;
+    return writers.contains(trimmed.left(end).toUpper());
+}
+}
+
+std::optional<SqliteSession::FileIdentity> SqliteSession::identityOf(const QByteArray &path)
+{
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
+                        static_cast<quint32>(info.st_mode)};
 }
 
 std::unique_ptr<SqliteSession> SqliteSession::open(const QString &path, ConnectMode mode)
@@ -36,23 +59,18 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString &path, ConnectM
         throw DbErrors::fileNotFound(path);
 
     const QByteArray nativePath = QFile::encodeName(file.absoluteFilePath());
-    // Read-only connections share the parsed schema and the pages read (SqliteSchemaKeeper).
-    const bool shared = mode == ConnectMode::Read && SqliteSchemaKeeper::join(nativePath);
-    const int flags =
-        (mode == ConnectMode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | (shared ? SQLITE_OPEN_SHAREDCACHE : 0);
+    const int flags = mode == ConnectMode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const std::optional<FileIdentity> identity = identityOf(nativePath);
     sqlite3 *db = nullptr;
     // An absolute path never reads as a "file:" URI.
     const int rc = sqlite3_open_v2(nativePath.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const DxoError error = db ? engineError(db) : DbErrors::fileNotFound(path);
         sqlite3_close(db);
-        if (shared)
-            SqliteSchemaKeeper::leave(nativePath);
         throw error;
     }
-    std::unique_ptr<SqliteSession> session(new SqliteSession(db));
-    if (shared)
-        session->m_sharedPath = nativePath;
+    std::unique_ptr<SqliteSession> session(new SqliteSession(db, nativePath));
+    session->m_identity = identity;
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     session->run(QStringLiteral("PRAGMA schema_version"));
     if (mode == ConnectMode::ReadWrite) {
@@ -65,8 +83,19 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString &path, ConnectM
 SqliteSession::~SqliteSession()
 {
     sqlite3_close_v2(m_db);
-    if (!m_sharedPath.isEmpty())
-        SqliteSchemaKeeper::leave(m_sharedPath);
+}
+
+bool SqliteSession::reusable() const
+{
+    return !m_failed && sqlite3_get_autocommit(m_db) != 0 && m_identity && identityOf(m_path) == m_identity;
+}
+
+void SqliteSession::runPlain(const char *sql)
+{
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        m_failed = true;
+        throw engineError(m_db);
+    }
 }
 
 StatementResult SqliteSession::run(const QString &sql)
@@ -74,30 +103,51 @@ StatementResult SqliteSession::run(const QString &sql)
     const QByteArray text = JetSqlDialect::toSqlite(sql).toUtf8();
     SqliteValues::StatementGuard guard;
     const char *tail = nullptr;
-    if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &guard.stmt, &tail) != SQLITE_OK)
+    if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &guard.stmt, &tail) != SQLITE_OK) {
+        m_failed = true;
         throw engineError(m_db);
+    }
     if (!guard.stmt)
         throw DbErrors::commandTextNotSet();
     if (!onlySeparatorsLeft(tail))
         throw DbErrors::trailingCharacters();
 
+    if (sqlite3_stmt_readonly(guard.stmt) != 0 || sqlite3_get_autocommit(m_db) == 0 || !writesInTransaction(text))
+        return step(guard.stmt);
+    runPlain("BEGIN IMMEDIATE");
+    try {
+        StatementResult result = step(guard.stmt);
+        sqlite3_reset(guard.stmt); // a statement still stepping would keep COMMIT from ending
+        runPlain("COMMIT");
+        return result;
+    } catch (...) {
+        if (sqlite3_get_autocommit(m_db) == 0)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+StatementResult SqliteSession::step(sqlite3_stmt *statement)
+{
     StatementResult result;
-    const int columns = sqlite3_column_count(guard.stmt);
+    const int columns = sqlite3_column_count(statement);
     for (int c = 0; c < columns; ++c)
-        result.columns.append(QString::fromUtf8(sqlite3_column_name(guard.stmt, c)));
+        result.columns.append(QString::fromUtf8(sqlite3_column_name(statement, c)));
     for (;;) {
-        const int rc = sqlite3_step(guard.stmt);
+        const int rc = sqlite3_step(statement);
         if (rc == SQLITE_DONE)
             break;
-        if (rc != SQLITE_ROW)
+        if (rc != SQLITE_ROW) {
+            m_failed = true;
             throw engineError(m_db);
+        }
         QVariantList row;
         row.reserve(columns);
         for (int c = 0; c < columns; ++c)
-            row.append(SqliteValues::column(guard.stmt, c));
+            row.append(SqliteValues::column(statement, c));
         result.rows.append(std::move(row));
     }
-    if (columns == 0 || sqlite3_stmt_readonly(guard.stmt) == 0)
+    if (columns == 0 || sqlite3_stmt_readonly(statement) == 0)
         result.recordsAffected = sqlite3_changes64(m_db);
     result.lastInsertId = sqlite3_last_insert_rowid(m_db);
     return result;

@@ -6,8 +6,10 @@
 #include <QByteArray>
 
 #include <memory>
+#include <optional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // An open SQLite file behind the Jet provider. Statements arrive in the Jet dialect and
 // are translated before they run (JetSqlDialect).
@@ -21,14 +23,34 @@ public:
     SqliteSession(const SqliteSession &) = delete;
     SqliteSession &operator=(const SqliteSession &) = delete;
 
-    // Runs exactly one statement; text after it is refused.
+    // Runs exactly one statement; text after it is refused. A statement that writes, run
+    // outside a transaction, takes the write lock when it starts (BEGIN IMMEDIATE ... COMMIT):
+    // a writer that first read under a shared lock could be refused at once, without waiting,
+    // by another writer's pending lock.
     StatementResult run(const QString &sql) override;
+    // Not after a failure, never inside a transaction, and only while the path still names
+    // the file it opened, with the same permissions (a file renamed over it, as a drug-data
+    // update does, or made read-only, is opened afresh).
+    bool reusable() const override;
 
     // How long a statement waits for another connection's lock before it fails.
     static constexpr int BusyTimeoutMs = 5000;
 
 private:
-    explicit SqliteSession(sqlite3 *db) : m_db(db) {}
+    struct FileIdentity {
+        quint64 device = 0;
+        quint64 inode = 0;
+        quint32 mode = 0;
+        bool operator==(const FileIdentity &) const = default;
+    };
+    static std::optional<FileIdentity> identityOf(const QByteArray &path);
+
+    SqliteSession(sqlite3 *db, QByteArray path) : m_db(db), m_path(std::move(path)) {}
+    StatementResult step(sqlite3_stmt *statement);
+    void runPlain(const char *sql);
+
     sqlite3 *m_db;
-    QByteArray m_sharedPath; // set while the connection shares the file's cache
+    QByteArray m_path;
+    std::optional<FileIdentity> m_identity; // of the file when it was opened
+    bool m_failed = false;
 };

@@ -38,19 +38,18 @@ std::optional<DxoError> QueryCore::openRunningOn()
             last = error;
         }
     };
-    step([this] {
-        connection().setConnectionString(m_connectionString);
-        connection().setMode(m_mode);
-    });
+    step([this] { prepareConnection(); });
     step([this] { connection().open(); });
-    step([this] { recordset().open(m_sql, connection()); });
+    // A connection that did not open could only fail the recordset with "cannot be used";
+    // the open's own error (missing, locked, not a database) is the one worth showing.
+    if (connection().isOpen())
+        step([this] { recordset().open(m_sql, connection()); });
     return last;
 }
 
 void QueryCore::open()
 {
-    connection().setConnectionString(m_connectionString);
-    connection().setMode(m_mode);
+    prepareConnection();
     connection().open();
     recordset().open(m_sql, connection());
 }
@@ -61,6 +60,13 @@ void QueryCore::cleanup()
     connection().close();
     m_recordset.reset();
     m_connection.reset();
+}
+
+void QueryCore::prepareConnection()
+{
+    connection().setConnectionString(m_connectionString);
+    connection().setMode(m_mode);
+    connection().setPooled(true);
 }
 
 Connection &QueryCore::connection()

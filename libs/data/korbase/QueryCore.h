@@ -44,6 +44,8 @@ public:
     const QString &connectionString() const { return m_connectionString; }
 
 private:
+    // The string and mode; every query connection takes a kept session of its thread.
+    void prepareConnection();
     Connection &connection();
     Recordset &recordset();
 

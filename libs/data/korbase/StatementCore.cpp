@@ -35,14 +35,18 @@ bool StatementCore::ExecSQL(const QString &ClassCode)
     step([this] {
         connection().setConnectionString(m_connectionString);
         connection().setMode(m_mode);
+        connection().setPooled(true);
     });
     step([this] { connection().open(); });
-    step([this, &ran] {
-        const StatementResult result = connection().execute(m_sql);
-        m_lastInsertId = result.lastInsertId;
-        m_recordsAffected = result.recordsAffected;
-        ran = true;
-    });
+    // Keep the open's own error rather than "cannot be used" from a closed connection.
+    if (connection().isOpen()) {
+        step([this, &ran] {
+            const StatementResult result = connection().execute(m_sql);
+            m_lastInsertId = result.lastInsertId;
+            m_recordsAffected = result.recordsAffected;
+            ran = true;
+        });
+    }
     if (m_lastError)
         ShowDatabaseError(*m_lastError, m_sql);
     return ran;

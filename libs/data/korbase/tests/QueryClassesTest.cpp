@@ -130,16 +130,18 @@ TEST_F(QueryClassesTest, AProgramWithoutWindowsGetsTheErrorOnItsErrorStreamAndGo
     EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()), QStringLiteral("went on\nno Qt Widgets\n"));
 }
 
-TEST_F(QueryClassesTest, AMissingDrugDatabaseShowsTheLastErrorOnceAndCreatesNothing)
+TEST_F(QueryClassesTest, AMissingDrugDatabaseShowsItsOpenErrorOnceAndCreatesNothing)
 {
     const QString drugFile = env.programFile(QStringLiteral("QEL.mde"));
     ASSERT_TRUE(QFile::remove(drugFile));
     rsGenerator query;
     runQuery(query, QStringLiteral("SELECT * FROM drugs"));
     ASSERT_EQ(boxes.boxes().size(), 1);
-    // The connection's open failed first; the recordset's open on it failed last.
-    EXPECT_TRUE(boxes.boxes().first().prompt.startsWith(
-        QStringLiteral("Database Error: ") + QString::number(DbErrorNumber::ConnectionNotUsable) + QStringLiteral("\r\n")));
+    // The box names the cause: the connection's open, not the recordset that could not run on it.
+    EXPECT_TRUE(boxes.boxes().first().prompt.startsWith(QStringLiteral("Database Error: ")
+                                                        + QString::number(ErrorNumber::DatabaseError)
+                                                        + QStringLiteral("\r\nCould not find file '") + drugFile))
+        << boxes.boxes().first().prompt.toStdString();
     EXPECT_FALSE(query.qrs()->isOpen());
     EXPECT_FALSE(QFileInfo::exists(drugFile));
 }
@@ -206,6 +208,33 @@ TEST_F(QueryClassesTest, AFailingStatementShowsItsBoxAndTellsTheCallerThatAsks)
     statement.newStrSQL(badDate);
     EXPECT_FALSE(statement.ExecSQL(MakeClassCode(badDate.size())));
     statement.cleanup();
+}
+
+TEST_F(QueryClassesTest, AStatementOnADatabaseThatCannotBeOpenedShowsWhyItCouldNot)
+{
+    const QString clients = env.programFile(QStringLiteral("qelclients.mdb"));
+    const struct {
+        const char *damage;
+        QString cause;
+    } cases[] = {{"missing", QStringLiteral("Could not find file '") + clients + QStringLiteral("'.")},
+                 {"no database", QStringLiteral("file is not a database")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.damage);
+        QFile::remove(clients);
+        if (QByteArray(c.damage) == "no database") {
+            QFile file(clients);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'x'));
+        }
+        SQLGenieC statement;
+        const QString sql = QStringLiteral("UPDATE DXOData SET DataModelVersion = 2");
+        statement.newStrSQL(sql);
+        EXPECT_FALSE(statement.ExecSQL(MakeClassCode(sql.size())));
+        ASSERT_EQ(boxes.boxes().size(), 1);
+        EXPECT_TRUE(boxes.boxes().first().prompt.contains(QStringLiteral("\r\n") + c.cause + QStringLiteral("\r\n")))
+            << boxes.boxes().first().prompt.toStdString();
+        boxes.clear();
+    }
 }
 
 TEST_F(QueryClassesTest, CleanupOfWhatIsNotOpenFailsWithTheClosedObjectError)
