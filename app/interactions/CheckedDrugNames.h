@@ -3,24 +3,14 @@
 #include "InteractionResultDrugs.h"
 
 #include <QList>
+#include <QStringList>
 
-#include <memory>
+// The drugs of a check with the generic names the checker read for them (by position, see
+// IInterax::CheckedGenericNames), so that composing the results looks nothing up again.
+namespace CheckedDrugNames {
 
-class IDrugByDrug;
+// Each drug of `drugIDs` once, in order, named by the name at its first position; 0 (a drug
+// left out of the check) is no drug.
+QList<CheckedDrug> of(const QList<qint16> &drugIDs, const QStringList &namesByPosition);
 
-// The generic names of the drugs of a check, read through one DrugByDrug object, made at
-// the first look-up and kept.
-class CheckedDrugNames {
-public:
-    CheckedDrugNames();
-    ~CheckedDrugNames();
-
-    // Each drug of `drugIDs` once, in order; 0 (a drug left out of the check) is no drug.
-    // A drug without a row in the drug database gets an empty name.
-    QList<CheckedDrug> of(const QList<qint16> &drugIDs);
-
-private:
-    QString genericName(qint16 drugId);
-
-    std::unique_ptr<IDrugByDrug> m_drugs;
-};
+}

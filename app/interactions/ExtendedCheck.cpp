@@ -45,9 +45,8 @@ std::optional<WarningLists> run(qint32 patientId, qint16 prescribed, ProgressLab
     show(progress, QStringLiteral("Calculating "));
     if (results.isEmpty())
         return WarningLists{};
-    CheckedDrugNames names;
     return WarningLists::build(
-        results, names.of(drugIDs), [&history](qint16 drug) { return history.ofDrug(drug); },
+        results, CheckedDrugNames::of(drugIDs, checker->CheckedGenericNames()), [&history](qint16 drug) { return history.ofDrug(drug); },
         InteractionListEntry::Washout::LeftOut, locale);
 }
 

@@ -43,40 +43,32 @@ QString PatientHistory::ofDrugSql(qint32 patientId, qint16 drugId)
 
 QList<PatientHistory::Row> PatientHistory::all()
 {
-    return read(allSql(m_patientId));
+    if (!m_rows)
+        m_rows = read(allSql(m_patientId));
+    return *m_rows;
 }
 
 QList<InteractionListEntry::Prescription> PatientHistory::ofDrug(qint16 drugId)
 {
-    const auto known = m_byDrug.constFind(drugId);
-    if (known != m_byDrug.constEnd())
-        return *known;
     QList<InteractionListEntry::Prescription> prescriptions;
-    for (const Row &row : read(ofDrugSql(m_patientId, drugId)))
-        prescriptions.append({row.start, row.end});
-    m_byDrug.insert(drugId, prescriptions);
+    for (const Row &row : all()) {
+        if (row.drugId == drugId)
+            prescriptions.append({row.start, row.end});
+    }
     return prescriptions;
 }
 
 QList<PatientHistory::Row> PatientHistory::read(const QString &sql)
 {
-    if (!m_query)
-        m_query = ObjectFactory::createAs<IrsGeneratorC>(QStringLiteral("KORBASE.rsGeneratorC"));
+    const auto query = ObjectFactory::createAs<IrsGeneratorC>(QStringLiteral("KORBASE.rsGeneratorC"));
+    query->newStrSQL(sql);
+    query->createRS(MakeClassCode(sql.size()), false);
     QList<Row> rows;
-    try {
-        m_query->newStrSQL(sql);
-        m_query->createRS(MakeClassCode(sql.size()), false);
-        for (Recordset &rs = *m_query->qrs(); !rs.eof(); rs.moveNext()) {
-            const QVariant drug = rs.value(QStringLiteral("DrugId"));
-            rows.append({VariantConvert::isNull(drug) ? std::nullopt
-                                                      : std::optional<qint16>(VariantConvert::toInt16(drug)),
-                         dateOf(rs.value(QStringLiteral("StartDate"))), dateOf(rs.value(QStringLiteral("EndDate")))});
-        }
-        m_query->cleanup();
-    } catch (...) {
-        // Its connection may still be open: the next query makes a fresh object.
-        m_query.reset();
-        throw;
+    for (Recordset &rs = *query->qrs(); !rs.eof(); rs.moveNext()) {
+        const QVariant drug = rs.value(QStringLiteral("DrugId"));
+        rows.append({VariantConvert::isNull(drug) ? std::nullopt : std::optional<qint16>(VariantConvert::toInt16(drug)),
+                     dateOf(rs.value(QStringLiteral("StartDate"))), dateOf(rs.value(QStringLiteral("EndDate")))});
     }
+    query->cleanup();
     return rows;
 }

@@ -2,16 +2,13 @@
 
 #include "InteractionListEntry.h"
 
-#include <QHash>
 #include <QList>
 
-#include <memory>
 #include <optional>
 
-class IrsGeneratorC;
-
-// One patient's saved prescriptions, read from the client database through one rsGeneratorC
-// (cleaned up after each query), always in the order they were saved (by HistoryId).
+// One patient's saved prescriptions, read from the client database once, through one
+// rsGeneratorC, in the order they were saved (by HistoryId). Each drug's prescriptions come
+// from those rows, so a check over a long history costs one query, not one per drug.
 class PatientHistory {
 public:
     struct Row {
@@ -24,18 +21,18 @@ public:
     explicit PatientHistory(qint32 patientId);
     ~PatientHistory();
 
-    // Every saved prescription of the patient.
+    // Every saved prescription of the patient, read at the first call.
     QList<Row> all();
-    // The saved prescriptions of one drug; each drug is read once per object.
+    // The saved prescriptions of one drug, in the same order: those ofDrugSql would read.
     QList<InteractionListEntry::Prescription> ofDrug(qint16 drugId);
 
     static QString allSql(qint32 patientId);
+    // One drug's rows by a query of their own (the comparison of the tests and benchmarks).
     static QString ofDrugSql(qint32 patientId, qint16 drugId);
+    // The rows `sql` reads (every column of PatientHistory), through a fresh rsGeneratorC.
+    static QList<Row> read(const QString &sql);
 
 private:
-    QList<Row> read(const QString &sql);
-
     qint32 m_patientId;
-    std::unique_ptr<IrsGeneratorC> m_query;
-    QHash<qint16, QList<InteractionListEntry::Prescription>> m_byDrug;
+    std::optional<QList<Row>> m_rows;
 };

@@ -32,9 +32,8 @@ Outcome run(qint32 patientId, qint16 drugId, const QDate &endDate, ProgressLabel
     progress.Refresh();
     if (!results.isEmpty()) {
         // The drugs the engine kept (it sets the ones it left out to 0) are those the results name.
-        CheckedDrugNames names;
         outcome.lists = WarningLists::build(
-            results, names.of(drugIDs), [&history](qint16 drug) { return history.ofDrug(drug); },
+            results, CheckedDrugNames::of(drugIDs, checker->CheckedGenericNames()), [&history](qint16 drug) { return history.ofDrug(drug); },
             InteractionListEntry::Washout::Included, locale);
     }
     return outcome;

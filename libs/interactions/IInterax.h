@@ -45,4 +45,9 @@ public:
     virtual QStringList InteraxCategoryRslt() const = 0;
     // The category ID of each category line, at the same index; [0] when none.
     virtual QList<qint16> InteraxCategoryIDRslt() const = 0;
+
+    // Beyond the checkers' own members: the generic name the last check read for the drug
+    // at each position of its list ("" for a position left out or a drug without a row), so
+    // that a caller composing the results needs no look-up of its own.
+    virtual QStringList CheckedGenericNames() const = 0;
 };

@@ -32,6 +32,7 @@ public:
     QStringList InteraxDrugRslt() const override { return m_drugLines; }
     QStringList InteraxCategoryRslt() const override { return m_categoryLines; }
     QList<qint16> InteraxCategoryIDRslt() const override { return m_categoryIDs; }
+    QStringList CheckedGenericNames() const override { return m_nameTable; }
 
     // ISO date texts separated by ","; a part that is not such a date is a null date.
     static QList<QDate> datesFromText(const QString &lastPrescribedDates);

@@ -81,6 +81,7 @@ public:
     QStringList InteraxDrugRslt() const override { return m_real.InteraxDrugRslt(); }
     QStringList InteraxCategoryRslt() const override { return m_real.InteraxCategoryRslt(); }
     QList<qint16> InteraxCategoryIDRslt() const override { return m_real.InteraxCategoryIDRslt(); }
+    QStringList CheckedGenericNames() const override { return m_real.CheckedGenericNames(); }
 
 private:
     QList<EngineCall> *m_calls;

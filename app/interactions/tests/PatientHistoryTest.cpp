@@ -1,10 +1,13 @@
 // A patient's saved prescriptions as the warning dialogs read them: in the order they were
 // saved, whatever index the database walks.
 #include "ExtendedCheck.h"
+#include "FullSizeClientDatabase.h"
 #include "KorbaseTestEnvironment.h"
 #include "PatientHistory.h"
 #include "RecordingMessageService.h"
+#include "ScopedTestEnvironment.h"
 #include "SettingsSetup.h"
+#include "SqliteWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -61,4 +64,57 @@ TEST_F(PatientHistoryTest, TheWholeHistoryCheckTakesEachDrugOnceAfterTheOneBeing
     EXPECT_EQ(ExtendedCheck::drugList(3, {}), QList<qint16>{3});
 }
 
+// The history is read once and each drug's rows taken from it: they must be exactly the rows
+// the query of that drug alone reads, in the same order, over a busy practice's database and
+// a patient with a long, interleaved history.
+TEST(PatientHistoryDifferentialTest, EachDrugGetsTheRowsItsOwnQueryReads)
+{
+    KorbaseTestEnvironment env;
+    RecordingMessageService messages;
+    const QString clients = env.programFile(QStringLiteral("qelclients.mdb"));
+    FullSizeClientDatabase::write(clients,
+                                  ScopedTestEnvironment::sourceDir() + QStringLiteral("/resources/sql/clientdb/00-schema.sql"));
+    constexpr qint32 LongHistory = 900060;
+    {
+        SqliteWriter db(clients);
+        db.exec(QStringLiteral("BEGIN"));
+        db.exec(QStringLiteral("INSERT INTO patients VALUES (%1, 1, 'Long', 'Dog', 'Small Animal')").arg(LongHistory));
+        SqliteWriter::Insert row(db, "INSERT INTO patientHistory VALUES (NULL, ?, ?, ?, ?, '', '')");
+        for (int time = 0; time < 3; ++time) {
+            for (int drug = 1; drug <= 60; ++drug) {
+                const QDate start = QDate(2020, 1, 1).addDays(time * 200 + drug);
+                row.bind(LongHistory).bind((drug * 37) % 1500 + 1).bind(start.toString(Qt::ISODate))
+                    .bind(start.addDays(drug % 9).toString(Qt::ISODate)).run();
+            }
+        }
+        db.exec(QStringLiteral("INSERT INTO patientHistory (PatientId, DrugId, StartDate) VALUES (%1, NULL, '2021-01-01')")
+                    .arg(LongHistory));
+        db.exec(QStringLiteral("COMMIT"));
+    }
+    SettingsSetup().PrepareSettingsKey();
+
+    QList<qint32> patients{LongHistory};
+    for (qint32 id = 1; id <= 300; ++id)
+        patients.append(id);
+    int compared = 0;
+    for (const qint32 patient : patients) {
+        PatientHistory history(patient);
+        QList<qint16> drugs{1499}; // one the patient never had, most likely
+        for (const Row &row : history.all()) {
+            if (row.drugId && !drugs.contains(*row.drugId))
+                drugs.append(*row.drugId);
+        }
+        for (const qint16 drug : drugs) {
+            QList<Prescription> own;
+            for (const Row &row : PatientHistory::read(PatientHistory::ofDrugSql(patient, drug)))
+                own.append({row.start, row.end});
+            ASSERT_EQ(history.ofDrug(drug), own) << "patient " << patient << ", drug " << drug;
+            compared += own.size();
+        }
+    }
+    EXPECT_GT(compared, 180 + 300); // the long history and most of the others had rows to compare
+    EXPECT_TRUE(messages.boxes().isEmpty());
 }
+
+}
+
