@@ -1,7 +1,8 @@
 // The check phase of print and save (the patient's history, the one-drug check with its dates,
 // the warning entries with their history blocks) and the whole-history check of "Show All
 // Interactions", on drug and client databases of real size, each beside the same queries as
-// bare SQLite statements on open connections. Run by scripts/bench.
+// bare SQLite statements on open connections; the whole-history check also on a painted
+// progress label against the same check with none. Run by scripts/bench.
 #include "BareInterax.h"
 #include "BenchProgramFolder.h"
 #include "BenchProgramRun.h"
@@ -24,11 +25,13 @@
 #include <QFile>
 #include <QHash>
 #include <QLabel>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -109,40 +112,44 @@ QList<PatientHistory::Row> bareHistory(BareConnection &clients, const QString &s
     return rows;
 }
 
-// The warning entries from the bare engine's results: the checked drugs' names and each named
-// drug's history read by bare queries, composed as the dialogs compose them.
-WarningLists bareLists(const BareInterax &engine, BareConnection &drugs, BareConnection &clients, qint32 patient,
+// The warning entries from the bare engine's results, read as the program reads them: the
+// checked drugs' names by one query over their IDs, the history once and each named drug's
+// rows taken from it.
+WarningLists bareLists(const BareInterax &engine, BareConnection &drugs, const QList<PatientHistory::Row> &history,
                        const QList<qint16> &checkedIDs, InteractionListEntry::Washout washout)
 {
     const InteractionResults results{engine.generalLines, engine.drugLines, engine.categoryLines, engine.categoryIDs};
     if (results.isEmpty())
         return {};
+    QStringList ids;
+    for (qint16 id : checkedIDs)
+        ids.append(QString::number(id));
+    QHash<qint16, QString> names;
+    drugs.eachRow(QStringLiteral("SELECT DrugID, Generic_Name FROM drugs WHERE DrugID IN (") + ids.join(QLatin1Char(','))
+                      + QLatin1Char(')'),
+                  [&names](sqlite3_stmt *s) {
+                      names.insert(static_cast<qint16>(sqlite3_column_int(s, 0)), BareConnection::text(s, 1));
+                  });
     QList<CheckedDrug> checked;
     for (qint16 id : checkedIDs) {
-        if (id == 0)
-            continue;
-        QString name;
-        drugs.eachRow(QStringLiteral("SELECT * FROM drugs WHERE DrugID = ") + QString::number(id),
-                      [&name](sqlite3_stmt *s) { name = BareConnection::text(s, 1); });
-        checked.append({id, name});
+        if (id != 0 && std::none_of(checked.cbegin(), checked.cend(), [id](const CheckedDrug &d) { return d.id == id; }))
+            checked.append({id, names.value(id)});
     }
-    QHash<qint16, QList<InteractionListEntry::Prescription>> blocks;
-    const auto history = [&](qint16 drug) {
-        if (!blocks.contains(drug)) {
-            QList<InteractionListEntry::Prescription> lines;
-            for (const PatientHistory::Row &row : bareHistory(clients, PatientHistory::ofDrugSql(patient, drug)))
+    const auto historyOf = [&history](qint16 drug) {
+        QList<InteractionListEntry::Prescription> lines;
+        for (const PatientHistory::Row &row : history) {
+            if (row.drugId == drug)
                 lines.append({row.start, row.end});
-            blocks.insert(drug, lines);
         }
-        return blocks.value(drug);
+        return lines;
     };
-    return WarningLists::build(results, checked, history, washout);
+    return WarningLists::build(results, checked, historyOf, washout);
 }
 
 WarningLists barePrescriptionCheck(BareInterax &engine, BareConnection &drugs, BareConnection &clients)
 {
-    const QList<HistoryMerge::Drug> merged =
-        HistoryMerge::merge(drugsOf(1).at(0), endDate(), bareHistory(clients, PatientHistory::allSql(TenDrugsPatient)));
+    const QList<PatientHistory::Row> history = bareHistory(clients, PatientHistory::allSql(TenDrugsPatient));
+    const QList<HistoryMerge::Drug> merged = HistoryMerge::merge(drugsOf(1).at(0), endDate(), history);
     QList<qint16> ids;
     QList<QDate> dates;
     for (const HistoryMerge::Drug &drug : merged) {
@@ -150,15 +157,15 @@ WarningLists barePrescriptionCheck(BareInterax &engine, BareConnection &drugs, B
         dates.append(dates.isEmpty() ? QDate() : drug.endDate);
     }
     engine.check(ids, true, dates);
-    return bareLists(engine, drugs, clients, TenDrugsPatient, ids, InteractionListEntry::Washout::Included);
+    return bareLists(engine, drugs, history, ids, InteractionListEntry::Washout::Included);
 }
 
 WarningLists bareExtendedCheck(BareInterax &engine, BareConnection &drugs, BareConnection &clients, int count)
 {
-    const qint32 patient = extendedPatient(count);
-    QList<qint16> ids = ExtendedCheck::drugList(drugsOf(1).at(0), bareHistory(clients, PatientHistory::allSql(patient)));
+    const QList<PatientHistory::Row> history = bareHistory(clients, PatientHistory::allSql(extendedPatient(count)));
+    QList<qint16> ids = ExtendedCheck::drugList(drugsOf(1).at(0), history);
     engine.check(ids, false);
-    return bareLists(engine, drugs, clients, patient, ids, InteractionListEntry::Washout::LeftOut);
+    return bareLists(engine, drugs, history, ids, InteractionListEntry::Washout::LeftOut);
 }
 
 void BM_PrescriptionCheck(benchmark::State &state)
@@ -179,13 +186,47 @@ void BM_PrescriptionCheck_Bare(benchmark::State &state)
         benchmark::DoNotOptimize(barePrescriptionCheck(engine, drugs, clients));
 }
 
-// With the label the dialog's check writes its progress on: shown, and repainted at every mark.
+// Counts the paints of the label the check writes its progress on.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
+    qint64 paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// On the label the dialog's check writes its progress on: shown and exposed, so that every
+// repaint really paints.
 void BM_ExtendedCheck(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
     QLabel shown;
+    shown.resize(800, 40);
     shown.show();
-    QtProgressLabel label(&shown);
+    if (!QTest::qWaitForWindowExposed(&shown)) {
+        state.SkipWithError("the label was never exposed");
+        return;
+    }
+    const PaintCounter counter(shown);
+    for (auto _ : state) {
+        QtProgressLabel label(&shown);
+        label.setCaption(QString());
+        benchmark::DoNotOptimize(ExtendedCheck::run(extendedPatient(count), drugsOf(1).at(0), label));
+    }
+    state.counters["paints"] = static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
+}
+
+// The same check writing its progress where nothing shows it.
+void BM_ExtendedCheck_NoLabel(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    MemoryProgressLabel label;
     for (auto _ : state) {
         label.setCaption(QString());
         benchmark::DoNotOptimize(ExtendedCheck::run(extendedPatient(count), drugsOf(1).at(0), label));
@@ -206,6 +247,7 @@ BENCHMARK(BM_PrescriptionCheck)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrescriptionCheck_Bare)->Arg(10)->Unit(benchmark::kMillisecond);
 // The drug being prescribed and the patient's other drugs, this many different ones in all.
 BENCHMARK(BM_ExtendedCheck)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtendedCheck_NoLabel)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtendedCheck_Bare)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
 
 // The program folder's databases (with the benchmark's patients) and deployment settings,
@@ -261,8 +303,13 @@ bool sameResults()
 int main(int argc, char **argv)
 {
     BenchProgram program;
-    program.prepare = [](BenchProgramFolder &home, RecordingMessageService &, RatioReporter &) {
+    program.prepare = [](BenchProgramFolder &home, RecordingMessageService &, RatioReporter &reporter) {
         layOutProgramFolder(home);
+        // The painted label against the same check with none; that one against the bare queries.
+        reporter.compareWith("BM_ExtendedCheck", "BM_ExtendedCheck_NoLabel");
+        reporter.compareWith("BM_ExtendedCheck_NoLabel", "BM_ExtendedCheck_Bare");
+        reporter.setGoal("BM_ExtendedCheck/30", 1.5);
+        reporter.setGoal("BM_ExtendedCheck/60", 1.5);
         return sameResults();
     };
     return runBenchProgram(argc, argv, program);
