@@ -11,6 +11,9 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <chrono>
+#include <random>
+#include <thread>
 
 namespace {
 DxoError engineError(sqlite3 *db)
@@ -27,6 +30,22 @@ bool onlySeparatorsLeft(const char *tail)
             return false;
     }
     return true;
+}
+
+// Waits out another connection's lock in short, uneven steps until the busy time-out. SQLite's
+// own handler backs off to 100 ms between tries, and a writer waiting that long can miss
+// every short gap between the transactions of busy neighbours until its time is up.
+int waitForLock(void *, int tries)
+{
+    using Clock = std::chrono::steady_clock;
+    static thread_local Clock::time_point waitingSince;
+    static thread_local std::minstd_rand jitter{std::random_device{}()};
+    if (tries == 0)
+        waitingSince = Clock::now();
+    else if (Clock::now() - waitingSince >= std::chrono::milliseconds(SqliteSession::BusyTimeoutMs))
+        return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(500 + jitter() % 3000));
+    return 1;
 }
 
 // Statements that change the database and may run inside a transaction (PRAGMA and VACUUM
@@ -71,7 +90,7 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString &path, ConnectM
     }
     std::unique_ptr<SqliteSession> session(new SqliteSession(db, nativePath));
     session->m_identity = identity;
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite3_busy_handler(db, waitForLock, nullptr);
     session->run(QStringLiteral("PRAGMA schema_version"));
     if (mode == ConnectMode::ReadWrite) {
         // Rollback journal, never WAL: the client database may sit on a network drive.

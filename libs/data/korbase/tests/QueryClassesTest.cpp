@@ -20,6 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+#include <cstdio>
 
 namespace {
 template <typename Query>
@@ -128,6 +132,63 @@ TEST_F(QueryClassesTest, AProgramWithoutWindowsGetsTheErrorOnItsErrorStreamAndGo
                                                "Current Statement = \"SELECT * FROM nosuch\"\n")))
         << errors.toStdString();
     EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()), QStringLiteral("went on\nno Qt Widgets\n"));
+}
+
+TEST_F(QueryClassesTest, FourWorkstationsSavingAtOnceLoseNothing)
+{
+    constexpr int Writers = 4;
+    constexpr int Each = 75;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int w = 0; w < Writers; ++w) {
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->start(QStringLiteral(KORBASE_CLIENT_WRITER),
+                              {QStringLiteral("ws%1").arg(w), QString::number(Each)});
+    }
+    for (const auto &writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(120000)) << writer->errorString().toStdString();
+        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardOutput().toStdString()
+                                         << writer->readAllStandardError().toStdString();
+    }
+    for (int w = 0; w < Writers; ++w) {
+        for (const QString &count : {QStringLiteral("SELECT count(*) AS n FROM clients WHERE Name LIKE 'ws%1-%'"),
+                                     QStringLiteral("SELECT count(*) AS n FROM patientHistory WHERE VetComments LIKE 'ws%1-%'")}) {
+            rsGeneratorC query;
+            runQuery(query, count.arg(w));
+            EXPECT_EQ(query.qrs()->value(QStringLiteral("n")).toInt(), Each) << count.arg(w).toStdString();
+            query.cleanup();
+        }
+    }
+}
+
+TEST_F(QueryClassesTest, AQueryAfterTheDrugDatabaseWasReplacedReadsTheNewFile)
+{
+    const auto firstGenericName = [] {
+        rsGenerator drugs;
+        runQuery(drugs, QStringLiteral("SELECT Generic_Name FROM drugs ORDER BY DrugID"));
+        const QString name = drugs.qrs()->value(0).toString();
+        drugs.cleanup();
+        return name;
+    };
+    const QString drugFile = env.programFile(QStringLiteral("QEL.mde"));
+    const QString before = firstGenericName();
+    ASSERT_FALSE(before.isEmpty());
+
+    // An update lays the new file beside the old one and renames it over it.
+    const QString next = env.programFile(QStringLiteral("QEL.new"));
+    ASSERT_TRUE(QFile::copy(drugFile, next));
+    runScript(next, QStringLiteral("UPDATE drugs SET Generic_Name = 'Replaced ' || Generic_Name;"));
+    ASSERT_EQ(::rename(QFile::encodeName(next).constData(), QFile::encodeName(drugFile).constData()), 0);
+    EXPECT_EQ(firstGenericName(), QStringLiteral("Replaced ") + before);
+
+    // So does a client database at a new location.
+    const QString elsewhere = env.programFile(QStringLiteral("elsewhere.mdb"));
+    ASSERT_TRUE(QFile::copy(env.programFile(QStringLiteral("qelclients.mdb")), elsewhere));
+    runScript(elsewhere, QStringLiteral("UPDATE clients SET Name = 'Moved ' || Name;"));
+    env.setClientsDBLocation(elsewhere);
+    rsGeneratorC clients;
+    runQuery(clients, QStringLiteral("SELECT Name FROM clients"));
+    EXPECT_EQ(clients.qrs()->value(0).toString(), QStringLiteral("Moved Demo Client"));
+    clients.cleanup();
 }
 
 TEST_F(QueryClassesTest, AMissingDrugDatabaseShowsItsOpenErrorOnceAndCreatesNothing)
