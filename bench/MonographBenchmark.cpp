@@ -117,6 +117,8 @@ int main(int argc, char **argv)
     program.prepare = [](BenchProgramFolder &home, RecordingMessageService &, RatioReporter &reporter) {
         layOutProgramFolder(home);
         reporter.compareWith("BM_MonographRead", "BM_ShowDrugByGeneric_Name_Bare");
+        reporter.setGoal("BM_MonographRead", 1.5);
+        reporter.setGoal("BM_ShowDrugByGeneric_Name", 6.4); // lower than before connections were kept
         return shownAsExpected();
     };
     program.release = [] { g_queries.reset(); };

@@ -111,7 +111,8 @@ bool openedAsExpected(const QString &drugName)
 int main(int argc, char **argv)
 {
     BenchProgram program;
-    program.prepare = [](BenchProgramFolder &home, RecordingMessageService &, RatioReporter &) {
+    program.prepare = [](BenchProgramFolder &home, RecordingMessageService &, RatioReporter &reporter) {
+        reporter.setGoal("BM_WriterOpening", 3.5); // lower than before connections were kept
         layOutProgramFolder(home);
         const QList<PrescribingData::ListEntry> generics = PrescribingData::genericNames();
         g_genericEntries = generics.size();

@@ -16,6 +16,7 @@
 #include "ProgressLabel.h"
 #include "QtProgressLabel.h"
 #include "RatioReporter.h"
+#include "RecordedStatements.h"
 #include "RecordingMessageService.h"
 #include "SqliteWriter.h"
 #include "WarningLists.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <exception>
 #include <stdexcept>
 
@@ -233,13 +235,16 @@ void BM_ExtendedCheck_NoLabel(benchmark::State &state)
     }
 }
 
+// The queries the check ran (a handful of queries over lists of IDs), caught once and run
+// again bare.
+std::map<int, RecordedStatements> g_extendedQueries;
+
 void BM_ExtendedCheck_Bare(benchmark::State &state)
 {
-    BareInterax engine(g_drugDatabase);
-    BareConnection drugs(g_drugDatabase);
-    BareConnection clients(g_clientDatabase);
+    RecordedStatements &queries = g_extendedQueries.at(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(bareExtendedCheck(engine, drugs, clients, static_cast<int>(state.range(0))));
+        queries.replay();
+    state.counters["queries"] = static_cast<double>(queries.statements().size());
 }
 
 // Ten earlier drugs, five prescriptions each.
@@ -291,7 +296,10 @@ bool sameResults()
                           PrescriptionCheck::run(TenDrugsPatient, drugsOf(1).at(0), endDate(), label).lists,
                           barePrescriptionCheck(engine, drugs, clients));
     for (int count : {30, 60}) {
-        const std::optional<WarningLists> real = ExtendedCheck::run(extendedPatient(count), drugsOf(1).at(0), label);
+        std::optional<WarningLists> real;
+        g_extendedQueries.emplace(count, RecordedStatements::of([&] {
+            real = ExtendedCheck::run(extendedPatient(count), drugsOf(1).at(0), label);
+        }));
         same = real && sameLists(count == 30 ? "whole-history check, 30 drugs" : "whole-history check, 60 drugs", *real,
                                  bareExtendedCheck(engine, drugs, clients, count))
             && same;
@@ -312,5 +320,6 @@ int main(int argc, char **argv)
         reporter.setGoal("BM_ExtendedCheck/60", 1.5);
         return sameResults();
     };
+    program.release = [] { g_extendedQueries.clear(); };
     return runBenchProgram(argc, argv, program);
 }

@@ -1,5 +1,7 @@
 #include "RecordedStatements.h"
 
+#include "SessionCache.h"
+
 #include <QFile>
 
 #include <sqlite3.h>
@@ -36,16 +38,21 @@ RecordedStatements RecordedStatements::of(const std::function<void()> &action)
     RecordedStatements recorded;
     g_recording = &recorded.m_statements;
     const auto extension = reinterpret_cast<AutoExtension>(traceNewConnection);
+    // Connections kept open from before would run untraced; the traced ones are not kept after.
+    SessionCache::clear();
     sqlite3_auto_extension(extension);
+    const auto stop = [extension] {
+        sqlite3_cancel_auto_extension(extension);
+        g_recording = nullptr;
+        SessionCache::clear();
+    };
     try {
         action();
     } catch (...) {
-        sqlite3_cancel_auto_extension(extension);
-        g_recording = nullptr;
+        stop();
         throw;
     }
-    sqlite3_cancel_auto_extension(extension);
-    g_recording = nullptr;
+    stop();
     return recorded;
 }
 

@@ -12,6 +12,8 @@ struct sqlite3;
 // it is recorded (each new connection gets a statement trace), and run again as bare SQLite
 // queries on one connection per database file that stays open: the yardstick of a window's
 // whole work. Only queries are kept (SELECT), not the statements of opening a connection.
+// The connections the program keeps open between queries are closed before and after the
+// recording, so that it opens (and traces) its own.
 class RecordedStatements {
 public:
     struct Statement {

@@ -4,7 +4,12 @@
 
 #include <QLabel>
 
-QtProgressLabel::QtProgressLabel(QLabel *label) : m_label(label) {}
+QtProgressLabel::QtProgressLabel(QLabel *label) : m_label(label)
+{
+    // A caption is plain text; read as possibly rich, every change would be scanned for markup.
+    if (m_label)
+        m_label->setTextFormat(Qt::PlainText);
+}
 
 QtProgressLabel::~QtProgressLabel()
 {
@@ -15,7 +20,7 @@ QString QtProgressLabel::Caption() const { return m_label ? m_label->text() : QS
 
 void QtProgressLabel::setCaption(const QString &caption)
 {
-    if (!m_label || m_label->text() == caption)
+    if (!m_label)
         return;
     m_label->setText(caption);
     m_unpainted = true;

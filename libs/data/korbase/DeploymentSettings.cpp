@@ -3,13 +3,15 @@
 #include "DxoError.h"
 #include "ProgramFolder.h"
 
-#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSettings>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 const QString kSource = QStringLiteral("KORBASE");
@@ -37,10 +39,25 @@ QString marker(const QSettings &file, const QString &path, const QString &key)
     return value;
 }
 
+// The file's version: a read of its modification time that needs no time zone (a QDateTime
+// would look the local zone up at every query).
+struct FileVersion {
+    qint64 modifiedNs = -1;
+    qint64 size = -1;
+    bool operator==(const FileVersion &) const = default;
+};
+
+FileVersion versionOf(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, qint64(info.st_size)};
+}
+
 struct Cached {
     QString path;
-    QDateTime modified;
-    qint64 size = -1;
+    FileVersion version;
     std::optional<DeploymentSettings> settings;
 };
 }
@@ -67,13 +84,12 @@ DeploymentSettings DeploymentSettings::current()
     static QMutex mutex;
     static Cached cached;
     const QString path = ProgramFolder::filePath(fileName());
-    const QFileInfo info(path);
+    const FileVersion version = versionOf(path);
     QMutexLocker lock(&mutex);
-    if (!cached.settings || cached.path != path || cached.modified != info.lastModified()
-        || cached.size != info.size()) {
+    if (!cached.settings || cached.path != path || cached.version != version) {
         cached.settings.reset();
         DeploymentSettings loaded = load(path);
-        cached = {path, info.lastModified(), info.size(), loaded};
+        cached = {path, version, loaded};
     }
     return *cached.settings;
 }
