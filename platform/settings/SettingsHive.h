@@ -9,8 +9,9 @@
 
 // One hive of the settings store, kept in one JSON file:
 //   { "format": 1, "root": { "keys": { "<name>": <node> }, "values": { "<name>": {"type": 1, "data": ...} } } }
-// Every read loads the file again; every change runs under a file lock on a freshly read tree
-// and replaces the file atomically. Names are matched without case and keep their spelling.
+// Every read sees the file as it is now (a parsed copy is reused only while the file is the
+// very same version: device, inode, size and times); every change runs under a file lock on a
+// freshly read tree and replaces the file atomically. Names are matched without case and keep their spelling.
 // A file that does not parse or is not of that shape throughout (HiveShape) fails every read
 // and every change, and is left as it is.
 class SettingsHive {
@@ -39,6 +40,7 @@ public:
 
 private:
     QJsonObject load() const;
+    QJsonObject parse() const;
     void save(const QJsonObject &root) const;
 
     QString m_name;

@@ -122,6 +122,16 @@ TEST_F(RegistryComponentTest, AFreshRootSeesWritesAndNothingIsCached)
     other.KeyFromPath(kDxoKey).Values().Remove(QStringLiteral("ShowComments"));
     EXPECT_THROW(flag.Value(), DxoError);
     EXPECT_THROW(flag.setValue(QStringLiteral("True")), DxoError); // never recreated behind a removal
+
+    // A file changed in place by another program, to a text of the same length, is read anew.
+    key.Values().Add(QStringLiteral("ShowComments"), QStringLiteral("True"));
+    EXPECT_EQ(flag.Value(), QStringLiteral("True"));
+    const QString hiveFile = QDir(env.settingsDir()).filePath(QStringLiteral("HKEY_CURRENT_USER.json"));
+    QByteArray bytes = readFile(hiveFile);
+    ASSERT_TRUE(bytes.contains("\"True\""));
+    bytes.replace("\"True\"", "\"Tru2\"");
+    writeFile(hiveFile, bytes);
+    EXPECT_EQ(flag.Value(), QStringLiteral("Tru2"));
 }
 
 // A hive that does not parse, or is not of the store's shape anywhere in its tree, fails every
