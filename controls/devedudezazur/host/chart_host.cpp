@@ -18,7 +18,7 @@ void printUsage(std::FILE *to)
     std::fputs("usage: chart-host KIND [ROWS]\n"
                "  KIND  Cats, Cattle, Dogs, Horses, Poultry, Sheep or Swine\n"
                "  ROWS  rows to a chart column, 1 to 32767 (20 when left out)\n"
-               "  --help shows this text\n",
+               "  --help  shows this text\n",
                to);
 }
 
