@@ -22,6 +22,18 @@ function(dxo_program_part)
   set_property(GLOBAL APPEND PROPERTY DXO_PROGRAM_PARTS ${ARGN})
 endfunction()
 
+# dxo_place_outside_program_folder(folder target ...)
+# Puts programs that are no part of the program folder (tests, hosts, build tools, benchmarks)
+# in build/<folder>. They find the program folder's libraries relative to themselves only
+# ($ORIGIN/../dxo), never by the build's absolute path: a copy of the build loads its own
+# libraries (and so its own templates), whether or not the original still exists.
+function(dxo_place_outside_program_folder folder)
+  file(RELATIVE_PATH to_program ${CMAKE_BINARY_DIR}/${folder} ${DXO_PROGRAM_DIR})
+  set_target_properties(${ARGN} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${folder}
+    BUILD_RPATH "$ORIGIN/${to_program}")
+endfunction()
+
 # dxo_add_library(name SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A shared library in the program folder; its folder is the public include root.
 function(dxo_add_library name)
@@ -51,9 +63,7 @@ function(dxo_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} dxo_testsupport GTest::gtest GTest::gmock)
   target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/platform/testsupport/QtPrinters.h)
-  set_target_properties(${name} PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    BUILD_RPATH "${DXO_PROGRAM_DIR}")
+  dxo_place_outside_program_folder(tests ${name})
   set_property(GLOBAL APPEND PROPERTY DXO_TEST_TARGETS ${name})
   # The test main sets the offscreen platform and the source and program folders itself.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)

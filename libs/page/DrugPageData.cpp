@@ -6,6 +6,7 @@
 #include "IrsGenerator.h"
 #include "ObjectFactory.h"
 #include "Recordset.h"
+#include "SQLTidy.h"
 
 std::optional<QString> DrugPageData::genericName(qint16 drugId)
 {
@@ -53,4 +54,16 @@ QList<AnimalTextRow> DrugPageData::clientInfoRows(qint16 drugId, const ClientInf
     const QList<AnimalTextRow> rows = ReadAnimalTextRows(*query->qrs(), QStringLiteral("Client_Info"));
     query->cleanup();
     return rows;
+}
+
+bool DrugPageData::animalTypeExists(const QString &type)
+{
+    auto query = ObjectFactory::createAs<IrsGenerator>(QStringLiteral("KORBASE.rsGenerator"));
+    const QString sql =
+        QStringLiteral("SELECT Animal_Type FROM animalTypes WHERE Animal_Type = '") + SQLTidy(type) + QLatin1Char('\'');
+    query->newStrSQL(sql);
+    query->createRS(MakeClassCode(sql.size()));
+    const bool exists = !query->qrs()->eof();
+    query->cleanup();
+    return exists;
 }

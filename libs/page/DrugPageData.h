@@ -23,4 +23,7 @@ public:
     // the "General" rows of its size and the rows of size "General"; by size "Small" or
     // "Large", every row but the other size's; otherwise every row.
     static QList<AnimalTextRow> clientInfoRows(qint16 drugId, const ClientInfoChoice &choice);
+    // Whether the drug database names `type` among its animal types (compared as the database
+    // compares text: without case).
+    static bool animalTypeExists(const QString &type);
 };

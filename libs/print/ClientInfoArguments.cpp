@@ -1,5 +1,6 @@
 #include "ClientInfoArguments.h"
 
+#include "DrugPageData.h"
 #include "KorprintError.h"
 
 namespace korprint {
@@ -7,9 +8,13 @@ namespace korprint {
 ClientInfoChoice clientInfoChoice(const QString &animalType, const QString &animalSize)
 {
     const ClientInfoChoice choice{animalSize, animalType};
-    if (choice.query() == ClientInfoChoice::Query::BySize && animalSize != QLatin1String("Small")
-        && animalSize != QLatin1String("Large") && animalSize != QLatin1String("Both"))
+    if (choice.query() == ClientInfoChoice::Query::ByType) {
+        if (!DrugPageData::animalTypeExists(animalType))
+            throw KorprintError::unknownAnimalType(animalType);
+    } else if (animalSize != QLatin1String("Small") && animalSize != QLatin1String("Large")
+               && animalSize != QLatin1String("Both")) {
         throw KorprintError::invalidClientInfoSize(animalSize);
+    }
     return choice;
 }
 

@@ -12,6 +12,14 @@ DxoError invalidClientInfoSize(const QString &animalSize)
                         .arg(animalSize));
 }
 
+DxoError unknownAnimalType(const QString &animalType)
+{
+    return DxoError(InvalidArgument, Source,
+                    QStringLiteral("Invalid procedure call or argument: the drug database names no animal type "
+                                   "\"%1\".")
+                        .arg(animalType));
+}
+
 DxoError noSuchDrug(qint16 drugId)
 {
     return DxoError(NoSuchDrug, Source, QStringLiteral("There is no drug with ID %1.").arg(drugId));

@@ -14,6 +14,7 @@ constexpr qint32 WrongThread = static_cast<qint32>(0x80040000u + 1103);
 extern const QString Source;
 
 DxoError invalidClientInfoSize(const QString &animalSize);
+DxoError unknownAnimalType(const QString &animalType);
 DxoError noSuchDrug(qint16 drugId);
 DxoError busy();
 DxoError wrongThread();

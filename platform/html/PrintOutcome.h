@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// What became of a print. Only Printed means that pages went to the printer or the file;
-// a cancelled dialog or a failure never counts as printed.
+// What became of a print. Only Printed means that the pages arrived: the printing system took
+// the job, or the whole PDF file was written. A cancelled dialog or a failure (a queue that
+// refuses jobs, a job turned down, a file cut short) never counts as printed.
 enum class PrintResult { Printed, Cancelled, Failed };
 
 struct PrintOutcome {

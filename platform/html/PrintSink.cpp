@@ -1,5 +1,8 @@
 #include "PrintSink.h"
 
+#include "CupsDestination.h"
+#include "PdfFileCheck.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -40,6 +43,20 @@ bool runDialog(QPrinter &printer, QWidget *parent)
         return state().dialogHandler(printer);
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+// A painted document counts as printed only once its bytes arrived: the printing system took
+// the job (Qt hands it over when the painter ends, on this thread), or the PDF file is whole.
+PrintOutcome delivered(bool toPrinter, const QString &printerName, const QString &outputFile)
+{
+    if (toPrinter) {
+        if (const std::optional<QString> error = CupsDestination::lastRequestError())
+            return PrintOutcome::failed(QStringLiteral("The printer \"%1\" did not take the job: %2").arg(printerName, *error));
+        return PrintOutcome::done();
+    }
+    if (const std::optional<QString> incomplete = PdfFileCheck::incomplete(outputFile))
+        return PrintOutcome::failed(*incomplete);
+    return PrintOutcome::done();
 }
 
 PrintSink::Printers installedPrinters()
@@ -98,7 +115,17 @@ PrintOutcome PrintSink::print(const PaintJob &paint, Dialog dialog, QWidget *par
                 return PrintOutcome::failed(QStringLiteral("No file was chosen to print to."));
         }
     }
-    const PrintOutcome outcome = paint(printer);
+    const bool toPrinter = printer.outputFormat() == QPrinter::NativeFormat;
+    if (toPrinter) {
+        // A queue that takes no jobs gets none: nothing is painted for it.
+        if (const std::optional<QString> refusal = CupsDestination::refusal(printer.printerName()))
+            return PrintOutcome::failed(*refusal);
+    } else {
+        outputFile = printer.outputFileName(); // as the dialog left it
+    }
+    PrintOutcome outcome = paint(printer);
+    if (outcome.printed())
+        outcome = delivered(toPrinter, printer.printerName(), outputFile);
     if (outcome.printed())
         state().lastOutput = outputFile;
     return outcome;

@@ -17,6 +17,11 @@ class QWidget;
 // With no printer installed, or none made the default, the print dialog opens even when the
 // caller asked to print at once, and it offers a PDF file: a machine without a printer can
 // still print, and a print never goes to a printer nobody chose.
+//
+// A print is Printed only when its bytes arrived: a printer queue that is not accepting jobs
+// gets none (Failed before anything is painted), a job the printing system turns down is
+// Failed, and so is a PDF file that does not hold the whole document (a full disk, a device
+// that takes nothing); the outcome's description names the cause.
 class PrintSink {
 public:
     enum class Dialog { Show, Skip };

@@ -282,7 +282,12 @@ TEST_F(PrintDrugInfo, PrintsToTheDefaultPrinterOfTheSystemWithoutTheDialog)
             break;
         QThread::msleep(200);
     }
-    ASSERT_EQ(written.size(), 1) << "the queue wrote no file; its state: "
+    // Other tests may print to the same queue meanwhile: this test's page is the monograph.
+    written.removeIf([&folder](const QString &file) {
+        const QList<HeaderFooterText> pages = pdfHeadersAndFooters(folder.filePath(file));
+        return pages.isEmpty() || pages.first().headerLeft != QStringLiteral("DXO Drug Monograph");
+    });
+    ASSERT_EQ(written.size(), 1) << "the queue wrote no file of the monograph; its state: "
                                  << lpstat({QStringLiteral("-l"), QStringLiteral("-p"), queue, QStringLiteral("-o")})
                                         .toStdString();
     const QString job = folder.filePath(written.first());

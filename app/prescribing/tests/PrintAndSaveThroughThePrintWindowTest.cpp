@@ -34,6 +34,7 @@ protected:
     {
         PrintSink::setPdfOutput(QString());
         PrintSink::setDialogHandler(nullptr);
+        PrintSink::setPrinterLookup(nullptr);
         PrintAndSave::TearDown();
     }
 
@@ -85,6 +86,64 @@ TEST_F(PrintAndSaveThroughThePrintWindow, OnlyAPrintedSheetIsStored)
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
+
+// A print whose bytes never arrived is no print: a PDF target that takes nothing leaves no row,
+// and the user is told why.
+TEST_F(PrintAndSaveThroughThePrintWindow, APdfTargetThatTakesNothingIsAFailedPrintAndStoresNothing)
+{
+    prescribe(QStringLiteral("Carprofen"), 3);
+    PrintSink::setPdfOutput(QStringLiteral("/dev/full"));
+    press("Command4", endOptions(true));
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral(
+                             "Print command Error: \"/dev/full\" is not a file that a PDF document can be written to.")});
+    EXPECT_TRUE(history().isEmpty());
+
+    messages.clear();
+    PrintSink::setPdfOutput(pdf());
+    press("Command4", endOptions(true));
+    EXPECT_TRUE(messages.boxes().isEmpty());
+    EXPECT_EQ(history().size(), 1);
+}
+
+// Through the system's printers (the test services' CUPS queues, each made the default in turn):
+// a queue that refuses jobs gets none, a queue that refuses this user's job turns it down, and
+// neither leaves a row; the user is told why. The queue that takes the job prints and stores.
+TEST_F(PrintAndSaveThroughThePrintWindow, OnlyAJobThePrintQueueTookIsStored)
+{
+    const QString accepting = qEnvironmentVariable("DXO_TEST_PRINT_QUEUE");
+    const QString refusing = qEnvironmentVariable("DXO_TEST_REFUSING_QUEUE");
+    const QString denying = qEnvironmentVariable("DXO_TEST_DENYING_QUEUE");
+    if (accepting.isEmpty() || refusing.isEmpty() || denying.isEmpty())
+        GTEST_SKIP() << "no test print queues: DXO_TEST_PRINT_QUEUE, DXO_TEST_REFUSING_QUEUE and "
+                        "DXO_TEST_DENYING_QUEUE are not set (scripts/test starts them through scripts/test-services, "
+                        "as root)";
+    const PageTestSupport::WithoutPdfEnvironment noPdfEnvironment;
+    PrintSink::setPdfOutput(QString());
+    Settings::WriteSettingFlag(QStringLiteral("UseDefaultPrinter"), true);
+    QString defaultQueue;
+    PrintSink::setPrinterLookup([&] { return PrintSink::Printers{{accepting, refusing, denying}, defaultQueue}; });
+    prescribe(QStringLiteral("Carprofen"), 3);
+
+    const struct {
+        const QString &queue;
+        QString message; // "" when the queue takes the job
+    } cases[] = {
+        {refusing, QStringLiteral("Print command Error: The printer \"%1\" is not accepting jobs: Closed for the test")
+                       .arg(refusing)},
+        {denying, QStringLiteral("Print command Error: The printer \"%1\" did not take the job: Not allowed to print.")
+                      .arg(denying)},
+        {accepting, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.queue.toStdString());
+        messages.clear();
+        defaultQueue = c.queue;
+        press("Command4", endOptions(true));
+        EXPECT_EQ(printDialogs, 0);
+        EXPECT_EQ(prompts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(history().size(), c.message.isEmpty() ? 1 : 0);
+    }
+}
 
 // A prescription warned of, continued, printed and stored: the sheet carries the sentence that
 // the new row of the history holds.

@@ -1,6 +1,6 @@
 // chart-host KIND [ROWS]: shows the antiparasitic chart of KIND (Cats, Cattle, Dogs, Horses,
 // Poultry, Sheep or Swine) with ROWS rows to a column (20 when left out) in a window that takes
-// the size the control asks for.
+// the size the control asks for. --help shows the usage.
 
 #include "ErrorBoundary.h"
 #include "HostProgramFolder.h"
@@ -13,19 +13,39 @@
 
 namespace {
 
-int usage()
+void printUsage(std::FILE *to)
 {
     std::fputs("usage: chart-host KIND [ROWS]\n"
                "  KIND  Cats, Cattle, Dogs, Horses, Poultry, Sheep or Swine\n"
-               "  ROWS  rows to a chart column, 1 to 32767 (20 when left out)\n",
-               stderr);
+               "  ROWS  rows to a chart column, 1 to 32767 (20 when left out)\n"
+               "  --help  shows this text\n",
+               to);
+}
+
+int usage()
+{
+    printUsage(stderr);
     return 2;
+}
+
+// Answered before the application starts, so that it needs no display.
+bool asksForHelp(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0)
+            return true;
+    }
+    return false;
 }
 
 }
 
 int main(int argc, char **argv)
 {
+    if (asksForHelp(argc, argv)) {
+        printUsage(stdout);
+        return 0;
+    }
     HostProgramFolder::useControlLibraryFolder();
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("chart-host"));

@@ -1,5 +1,6 @@
 // korprint-host [--dialog] [--type TYPE] [--size SIZE] KIND [DRUG_ID]: prints one sheet of the
-// print library for a drug and reports the library's error when the call fails.
+// print library for a drug and reports the library's error when the call fails. --help shows
+// the usage.
 
 #include "ErrorBoundary.h"
 #include "QELComPrint.h"
@@ -15,20 +16,36 @@ namespace {
 const QStringList Kinds{QStringLiteral("client"), QStringLiteral("drug"), QStringLiteral("acf"), QStringLiteral("ocf"),
                         QStringLiteral("pcf")};
 
+void printUsage(std::FILE *to)
+{
+    std::fputs("usage: korprint-host [--dialog] [--type TYPE] [--size SIZE] KIND [DRUG_ID]\n"
+               "  KIND     client (client information sheet), drug (drug information sheet),\n"
+               "           acf (anesthesia consent), ocf (off-label consent) or pcf (Proheart 6 consent)\n"
+               "  DRUG_ID  the drug's ID, -32768 to 32767 (every kind but pcf; a negative one after --)\n"
+               "  --dialog shows the print dialog; without it the page goes to the default printer\n"
+               "  --type   the animal type of the client information, as the drug database names it\n"
+               "           (client and drug)\n"
+               "  --size   Small, Large or Both (client and drug)\n"
+               "  --help   shows this text\n"
+               "DXO_PRINT_TO_PDF=FILE sends the page to a PDF file.\n",
+               to);
+}
+
 int usage(const QString &why)
 {
-    std::fprintf(stderr,
-                 "korprint-host: %s\n"
-                 "usage: korprint-host [--dialog] [--type TYPE] [--size SIZE] KIND [DRUG_ID]\n"
-                 "  KIND     client (client information sheet), drug (drug information sheet),\n"
-                 "           acf (anesthesia consent), ocf (off-label consent) or pcf (Proheart 6 consent)\n"
-                 "  DRUG_ID  the drug's ID, -32768 to 32767 (every kind but pcf; a negative one after --)\n"
-                 "  --dialog shows the print dialog; without it the page goes to the default printer\n"
-                 "  --type   the animal type of the client information (client and drug)\n"
-                 "  --size   Small, Large or Both (client and drug)\n"
-                 "DXO_PRINT_TO_PDF=FILE sends the page to a PDF file.\n",
-                 qPrintable(why));
+    std::fprintf(stderr, "korprint-host: %s\n", qPrintable(why));
+    printUsage(stderr);
     return 2;
+}
+
+// Answered before the application starts, so that it needs no display.
+bool asksForHelp(int argc, char **argv)
+{
+    for (int i = 1; i < argc && qstrcmp(argv[i], "--") != 0; ++i) {
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0)
+            return true;
+    }
+    return false;
 }
 
 void print(const QString &kind, qint16 drugId, bool dialog, const QString &type, const QString &size)
@@ -50,6 +67,10 @@ void print(const QString &kind, qint16 drugId, bool dialog, const QString &type,
 
 int main(int argc, char **argv)
 {
+    if (asksForHelp(argc, argv)) {
+        printUsage(stdout);
+        return 0;
+    }
     // The drug database lies beside the library, in the program folder.
     if (qEnvironmentVariableIsEmpty("DXO_HOME"))
         qputenv("DXO_HOME", QFile::encodeName(QELComPrint::libraryFolder()));

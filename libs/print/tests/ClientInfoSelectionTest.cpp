@@ -10,7 +10,8 @@ using KorprintTest::RecordingClientInfoByDrug;
 class ClientInfoSelection : public KorprintTest::KorprintFixture {};
 
 // Each (animalType, animalSize) pair asks the client-information query its own way, on both
-// sheets; the refused pairs stop before any query, template or print.
+// sheets; the refused pairs (a size that is none of the three words, a type the drug database
+// does not name) stop before any query, template or print.
 TEST_F(ClientInfoSelection, EachArgumentPairAsksTheQueryItsWayAndTheRefusedOnesPrintNothing)
 {
     QStringList calls;
@@ -40,6 +41,12 @@ TEST_F(ClientInfoSelection, EachArgumentPairAsksTheQueryItsWayAndTheRefusedOnesP
         {"", "SMALL", QString(), {}},
         {"", "Both ", QString(), {}},
         {"", "Medium", QString(), {}},
+        // A type the drug database does not name, whatever the size.
+        {"Dog", "Small", QString(), {}},
+        {"Cows", "Large", QString(), {}},
+        {"Catz", "", QString(), {}},
+        // The database compares types without case.
+        {"cats", "Small", byType.arg("cats", "Small Animal"), {"Give with food.", "Watch cats closely.", "For every animal."}},
     };
     const struct {
         const char *name;
@@ -58,7 +65,10 @@ TEST_F(ClientInfoSelection, EachArgumentPairAsksTheQueryItsWayAndTheRefusedOnesP
                 ASSERT_TRUE(error);
                 EXPECT_EQ(error->number(), KorprintError::InvalidArgument);
                 EXPECT_EQ(error->source(), QStringLiteral("KORPRINT"));
-                EXPECT_TRUE(error->description().contains(QStringLiteral("\"%1\"").arg(QLatin1String(c.size))));
+                // The error quotes the argument at fault: the type when there is one, else the size.
+                const QLatin1String wrong(*c.type ? c.type : c.size);
+                EXPECT_TRUE(error->description().contains(QStringLiteral("\"%1\"").arg(wrong)))
+                    << error->description().toStdString();
                 EXPECT_EQ(calls, QStringList());
                 EXPECT_FALSE(printed());
                 continue;

@@ -25,10 +25,12 @@
 
 namespace KorprintTest {
 
-// Carprofen (5) has two brands, client information of each size and of size "General", and
+// The animal types are Cats, Dogs and Horses (and General). Carprofen (5) has two brands, client information of each size and of size "General", and
 // washout comments; Xylazine (2) has rows of its own; Abcdef (1) has nothing; no drug has ID 99.
 inline const char *const DrugRows =
     "INSERT INTO drugs (DrugID, Generic_Name) VALUES (5, 'Carprofen'), (2, 'Xylazine'), (1, 'Abcdef');"
+    "INSERT INTO animalTypes VALUES ('General', 'Small Animal', 0), ('Cats', 'Small Animal', 1),"
+    " ('Dogs', 'Small Animal', 2), ('Horses', 'Large Animal', 3);"
     "INSERT INTO brandNames VALUES (5, 'Rimadyl'), (5, 'Novox'), (2, 'Rompun');"
     "INSERT INTO clientInfo VALUES"
     " (5, 'General', 'Small Animal', 'Give with food.'), (5, 'Cats', 'Small Animal', 'Watch cats closely.'),"

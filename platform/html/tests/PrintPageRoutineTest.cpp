@@ -15,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <optional>
+
+#include <sys/resource.h>
+
 using PageTestSupport::HeaderFooterText;
 using PageTestSupport::pdfHeadersAndFooters;
 using PageTestSupport::pdfLines;
@@ -217,6 +222,73 @@ TEST_F(PrintPageRoutineTest, AFailedPrintIsReportedAndNotCountedAsPrinted)
     EXPECT_EQ(messages.boxes()[0].style, 0);
     EXPECT_EQ(messages.boxes()[0].title, QStringLiteral("DXO"));
     expectPageSetupLeftAsThePrintWindowsLeaveIt();
+}
+
+// For the length of its scope, writes to files beyond `bytes` fail as on a full disk (EFBIG,
+// with the signal that would end the process ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_before;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_handler)(int) = SIG_DFL;
+};
+
+// A PDF target that does not take the whole document is a failed print, reported with its
+// cause: a device that takes no byte, and a file cut short part-way (a disk that filled up).
+TEST_F(PrintPageRoutineTest, APdfFileThatDidNotTakeTheWholeDocumentIsAFailedPrint)
+{
+    view.Navigate2(page(TwoPageSheet));
+    const QString cut = out.filePath(QStringLiteral("cut.pdf"));
+    const struct {
+        QString target;
+        rlim_t sizeLimit; // 0: none
+        QString message;
+    } cases[] = {
+        {QStringLiteral("/dev/full"), 0,
+         QStringLiteral("Print command Error: \"/dev/full\" is not a file that a PDF document can be written to.")},
+        {cut, 2048,
+         QStringLiteral("Print command Error: The PDF file \"%1\" was not written completely (2048 bytes): writing to it "
+                        "failed.").arg(cut)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        messages.clear();
+        PrintSink::setPdfOutput(c.target);
+        PrintOutcome outcome;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit)
+                limit.emplace(c.sizeLimit);
+            outcome = PrintPageRoutine::run(view, PrintPageRoutine::DialogChoice::Skip);
+        }
+        EXPECT_EQ(outcome.result, PrintResult::Failed);
+        ASSERT_EQ(messages.boxes().size(), 1);
+        EXPECT_EQ(messages.boxes()[0].prompt, c.message);
+        EXPECT_NE(PrintSink::lastOutputFile(), c.target);
+        expectPageSetupLeftAsThePrintWindowsLeaveIt();
+    }
+
+    // The same file with room for the whole document prints.
+    messages.clear();
+    EXPECT_TRUE(PrintPageRoutine::run(view, PrintPageRoutine::DialogChoice::Skip).printed());
+    EXPECT_EQ(pdfPages(cut).size(), 2);
+    EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
 // Only a view with no page says the command is disabled: one that never loaded a page, or

@@ -87,6 +87,7 @@ QList<Statement> drugStatements()
         {Target::DrugQuery, "SELECT * FROM drugs WHERE Generic_Name = 'carprofen' ORDER BY rowid", drugColumns},
         {Target::DrugQuery, "Select DrugID, Generic_Name From drugs Order By Generic_Name", {"DrugID", "Generic_Name"}},
         {Target::DrugQuery, "SELECT Generic_Name FROM drugs WHERE DrugID = 2", {"Generic_Name"}},
+        {Target::DrugQuery, "SELECT Animal_Type FROM animalTypes WHERE Animal_Type = 'Dog'", {"Animal_Type"}},
         {Target::DrugQuery, "SELECT Generic_Name FROM drugs WHERE drugID IN (2,3)", {"Generic_Name"}},
         // brand names
         {Target::DrugQuery, "SELECT * FROM brandNames WHERE DrugID = 2 ORDER BY rowid", {"DrugID", "Brand_Name"}},
