@@ -174,10 +174,9 @@ TEST_F(AdminRsGeneratorTest, AFailureShowsOneBoxForTheLastErrorAndNoneReachesThe
     const Case cases[] = {
         {"missing table", QStringLiteral("SELECT * FROM nosuch"), QString(),
          QString::number(ErrorNumber::TableNotFound) + QStringLiteral("\r\nrelation \"nosuch\" does not exist")},
-        // The connection refuses the login; the recordset's open on it fails last.
+        // The connection refuses the login: the box names that, not the recordset that could not open.
         {"wrong password", QStringLiteral("SELECT 1"), QStringLiteral("NotThePassword"),
-         QString::number(DbErrorNumber::ConnectionNotUsable) + QStringLiteral("\r\n")
-             + DbErrors::connectionNotUsable().description()},
+         QString::number(ErrorNumber::DatabaseError) + QStringLiteral("\r\n")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,8 +187,13 @@ TEST_F(AdminRsGeneratorTest, AFailureShowsOneBoxForTheLastErrorAndNoneReachesThe
         runQuery(query, c.sql); // raises nothing
         ASSERT_EQ(boxes.boxes().size(), 1);
         const RecordingMessageService::Box box = boxes.boxes().first();
-        EXPECT_EQ(box.prompt, QStringLiteral("Database Error: ") + c.expectedError
-                                  + QStringLiteral("\r\nCurrent Statement = \"") + c.sql + QLatin1Char('"'));
+        EXPECT_TRUE(box.prompt.startsWith(QStringLiteral("Database Error: ") + c.expectedError)) << box.prompt.toStdString();
+        EXPECT_TRUE(box.prompt.endsWith(QStringLiteral("\r\nCurrent Statement = \"") + c.sql + QLatin1Char('"')))
+            << box.prompt.toStdString();
+        if (!c.wrongPassword.isEmpty()) {
+            EXPECT_TRUE(box.prompt.contains(QStringLiteral("password authentication failed")));
+            EXPECT_FALSE(box.prompt.contains(c.wrongPassword));
+        }
         EXPECT_EQ(box.style, 0);
         EXPECT_EQ(box.title, QStringLiteral("KOR"));
         EXPECT_FALSE(query.qrs()->isOpen());
