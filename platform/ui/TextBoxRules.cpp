@@ -73,6 +73,30 @@ void cleanDocumentOnChange(QWidget *box, QTextDocument *document, std::function<
                      });
 }
 
+// Applies the rules to every text box as soon as it is made.
+class TextBoxFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A text box's constructor ends by taking drops, which it announces: the rules are in
+        // force before the program sets any text. Polishing, before a widget first shows, is the
+        // net for a box that would not announce it.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::AcceptDropsChange || type == QEvent::Polish) && watched->isWidgetType()) {
+            if (auto *line = qobject_cast<QLineEdit *>(watched))
+                apply(line);
+            else if (auto *plain = qobject_cast<QPlainTextEdit *>(watched))
+                apply(plain);
+            else if (auto *rich = qobject_cast<QTextEdit *>(watched))
+                apply(rich);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }
 
 QString withoutControlCharacters(const QString &text)
@@ -110,30 +134,13 @@ void apply(QTextEdit *box)
     cleanDocumentOnChange(box, box->document(), [box] { return box->isReadOnly(); });
 }
 
-bool Filter::eventFilter(QObject *watched, QEvent *event)
-{
-    // A text box's constructor ends by taking drops, which it announces: the rules are in
-    // force before the program sets any text. Polishing, before a widget first shows, is the
-    // net for a box that would not announce it.
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::AcceptDropsChange || type == QEvent::Polish) && watched->isWidgetType()) {
-        if (auto *line = qobject_cast<QLineEdit *>(watched))
-            apply(line);
-        else if (auto *plain = qobject_cast<QPlainTextEdit *>(watched))
-            apply(plain);
-        else if (auto *rich = qobject_cast<QTextEdit *>(watched))
-            apply(rich);
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 void installOnApplication()
 {
     auto *app = qApp;
     if (!app || app->property(AppliedProperty).toBool())
         return;
     app->setProperty(AppliedProperty, true);
-    app->installEventFilter(new Filter(app));
+    app->installEventFilter(new TextBoxFilter(app));
 }
 
 }

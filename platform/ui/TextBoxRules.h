@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 
 class QLineEdit;
@@ -25,16 +24,8 @@ void apply(QLineEdit *box);
 void apply(QPlainTextEdit *box);
 void apply(QTextEdit *box);
 
-// Applies the rules to every text box as soon as it is made.
-class Filter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-};
-
-// Installs one Filter on the application (the running QApplication must exist); once only.
+// From now on applies the rules to every text box as soon as it is made, through one filter
+// on the application (the running QApplication must exist); a second call adds nothing.
 void installOnApplication();
 
 }
