@@ -325,7 +325,9 @@ void QELInterfaceMain::refillDrugLists()
 {
     m_search->fillDrugLists();
     m_search->hideResults();
-    m_srchBtn->setEnabled(false);
+    // The drug boxes are emptied; the client / patient box keeps its pick.
+    if (m_search->searchMode() != DrugSearchPanel::ModeCount)
+        m_srchBtn->setEnabled(false);
     if (m_currentDrug && !SearchLists::listsGenericName(m_currentDrug->first, m_currentDrug->second))
         clearCurrentDrug();
 }

@@ -54,7 +54,7 @@ public:
     // Refills the client / patient search box (after a client or patient was saved).
     void refreshClientPatientSearchBy() override;
     // The four drug search boxes again from the drug database, emptied, and the result list
-    // hidden. The drug on show stays while the new database lists it (its ID under the same
+    // hidden (the client / patient box is not a drug list). The drug on show stays while the new database lists it (its ID under the same
     // generic name); else the window goes back to showing no drug, as before the first one.
     void refillDrugLists() override;
     // The search panel's handlers (box 1 to 5), as the boxes' events run them.
