@@ -80,6 +80,37 @@ void InteractionMatrix::popLists()
     source->cleanup();
 }
 
+void InteractionMatrix::refillDrugLists()
+{
+    struct Entry {
+        QString text;
+        bool drug;
+    };
+    QList<Entry> entries;
+    for (int i = 0; i < DrugBoxChain::BoxCount && m_chain.isOpen(i); ++i) {
+        const QString text = m_boxes.at(i)->currentText();
+        if (text.isEmpty())
+            break;
+        entries.append({text, m_chain.BoxValid(i)});
+    }
+    if (ViewerOpen())
+        closeViewer();
+    // Refilling empties the first box, which empties the others and the chain.
+    popLists();
+    clearLists();
+    m_enterPressed = false;
+    m_lastKeyAscii = 0;
+    m_lastMatched = false;
+    int box = 0;
+    for (const Entry &entry : std::as_const(entries)) {
+        const bool listed = m_boxes.at(box)->findText(entry.text, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0;
+        if (entry.drug && !listed)
+            continue;
+        setBoxText(box++, entry.text);
+    }
+    applyOpenBoxes();
+}
+
 void InteractionMatrix::frmInit(const QString &name)
 {
     m_enterPressed = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DrugBoxChain.h"
+#include "IDrugListWindow.h"
 #include "IInteractionMatrix.h"
 #include "IViewerHost.h"
 
@@ -25,7 +26,7 @@ class ViewerLists;
 // One instance, loaded hidden by the main window, which fills the boxes once (popLists) and
 // calls frmInit before each showing. Its close box hides it and empties the lists; the main
 // window unloads it when it unloads itself.
-class InteractionMatrix : public QWidget, public IInteractionMatrix, public IViewerHost {
+class InteractionMatrix : public QWidget, public IInteractionMatrix, public IViewerHost, public IDrugListWindow {
     Q_OBJECT
 public:
     explicit InteractionMatrix(QWidget *parent = nullptr);
@@ -33,6 +34,11 @@ public:
 
     void frmInit(const QString &name) override;
     void popLists() override;
+    // The boxes' lists again from the drug database. The drugs the boxes held are entered
+    // again from the first box on, each one the new database still has (by its generic name,
+    // with its new ID); one it lacks drops out and the drugs after it move up a box. A text
+    // that matched no drug stays as typed. The results of the old database are emptied.
+    void refillDrugLists() override;
 
     // The type-ahead of box `index`, run by its change and by Enter.
     void ComboChangeHandler(QComboBox *box, int index);

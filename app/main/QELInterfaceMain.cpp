@@ -27,6 +27,7 @@
 #include "ProgramFolder.h"
 #include "QELSplash.h"
 #include "SQLTidy.h"
+#include "SearchLists.h"
 #include "Settings.h"
 #include "SettingsDefaults.h"
 #include "ShowHelpTopic.h"
@@ -295,6 +296,40 @@ void QELInterfaceMain::setCurrentDrug(qint16 drugId, const QString &genericName)
     m_currentDrug = std::make_pair(drugId, genericName);
     m_callingGenName->setText(genericName);
     m_callingDrugID->setText(QString::number(drugId));
+}
+
+void QELInterfaceMain::clearCurrentDrug()
+{
+    m_currentDrug.reset();
+    // The mirrors show their placeholders (their names) again.
+    m_callingGenName->setText(m_callingGenName->objectName());
+    m_callingDrugID->setText(m_callingDrugID->objectName());
+    m_txtCurrentDrug->clear();
+    m_webBrowser1->hide();
+    m_webBrowser2->hide();
+    applyMonograph(MonographContent{});
+    for (ButtonBar *bar : m_bars) {
+        bar->printClientInfo()->setEnabled(false);
+        bar->printDrugInfo()->setEnabled(false);
+    }
+    m_mnuFilePP->setEnabled(false);
+    m_mnuFilePP->menuAction()->setEnabled(false);
+    const QList<int> drugTabs = {DrugInfoTab, CommentsTab, ClientInfoTab, FormsTab};
+    if (drugTabs.contains(m_tabs->currentIndex()))
+        m_tabs->setCurrentIndex(SearchTab);
+    for (int tab : drugTabs)
+        m_tabs->setTabEnabled(tab, false);
+}
+
+void QELInterfaceMain::refillDrugLists()
+{
+    m_search->fillDrugLists();
+    m_search->hideResults();
+    // The drug boxes are emptied; the client / patient box keeps its pick.
+    if (m_search->searchMode() != DrugSearchPanel::ModeCount)
+        m_srchBtn->setEnabled(false);
+    if (m_currentDrug && !SearchLists::listsGenericName(m_currentDrug->first, m_currentDrug->second))
+        clearCurrentDrug();
 }
 
 void QELInterfaceMain::ShowDrugByGeneric_Name(const QString &genericName, bool fromHistory)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IDrugListWindow.h"
 #include "IMainWindow.h"
 
 #include <QStringList>
@@ -36,7 +37,7 @@ struct MonographContent;
 // hidden until needed and shows the window; closing the window unloads them again.
 //
 // Windows of other areas reach it through IMainWindow (Forms::loaded<IMainWindow>()).
-class QELInterfaceMain : public QWidget, public IMainWindow {
+class QELInterfaceMain : public QWidget, public IMainWindow, public IDrugListWindow {
     Q_OBJECT
 public:
     explicit QELInterfaceMain(QWidget *parent = nullptr);
@@ -52,6 +53,10 @@ public:
     void ShowDrugByGeneric_Name(const QString &genericName, bool fromHistory = false) override;
     // Refills the client / patient search box (after a client or patient was saved).
     void refreshClientPatientSearchBy() override;
+    // The four drug search boxes again from the drug database, emptied, and the result list
+    // hidden (the client / patient box is not a drug list). The drug on show stays while the new database lists it (its ID under the same
+    // generic name); else the window goes back to showing no drug, as before the first one.
+    void refillDrugLists() override;
     // The search panel's handlers (box 1 to 5), as the boxes' events run them.
     void ComboChangeHandler(QComboBox *box, qint32 &itemData);
     void ComboClickHandler(qint16 &boxNumber);
@@ -61,6 +66,8 @@ public:
     qint16 currentDrugId() const override;
     QString currentDrugName() const override;
     void setCurrentDrug(qint16 drugId, const QString &genericName);
+    // No drug on show: the drug tabs, panes, print commands and drug texts as Load leaves them.
+    void clearCurrentDrug();
 
     // The Back/Forward history: the generic names shown and the position in it. Load starts
     // it with one empty entry at position 0.

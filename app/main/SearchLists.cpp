@@ -36,6 +36,17 @@ QStringList fixedList(const QString &programmaticId)
     return values;
 }
 
+bool listsGenericName(qint16 drugId, const QString &genericName)
+{
+    auto list = ObjectFactory::createAs<IListSource>(QStringLiteral("KORLISTS.Generic_Name"));
+    bool listed = false;
+    for (Recordset &rows = *list->qrs(); !rows.eof() && !listed; rows.moveNext()) {
+        listed = VariantConvert::toInt32(rows.value(0)) == drugId && rows.value(1).toString() == genericName;
+    }
+    list->cleanup();
+    return listed;
+}
+
 QList<ClientPatient> clientPatients()
 {
     auto list = ObjectFactory::createAs<IListSource>(QStringLiteral("KORLISTS.Client_Patient"));

@@ -14,6 +14,10 @@ namespace SearchLists {
 // "KORLISTS.Brand_Name", "KORLISTS.Category", "KORLISTS.Body_System").
 QStringList fixedList(const QString &programmaticId);
 
+// Whether the drug database lists drug `drugId` under that generic name (list source
+// "KORLISTS.Generic_Name": the ID at position 0, the name at position 1).
+bool listsGenericName(qint16 drugId, const QString &genericName);
+
 // One entry per patient: the client's name, " / " and the patient's name.
 struct ClientPatient {
     QString text;

@@ -21,8 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
-
 namespace {
 
 struct Field {
@@ -64,7 +62,6 @@ EditClient::EditClient(QWidget *parent)
     for (const Field &field : Fields) {
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(field.name));
-        edit->setMaxLength(std::numeric_limits<int>::max()); // the database sets no length either
         m_fields.append(edit);
         grid->addWidget(new QLabel(QLatin1String(field.caption), this), row, 0);
         grid->addWidget(edit, row++, 1);

@@ -237,21 +237,56 @@ void PrescriptionGenerator::ComboClickHandler()
 {
     // The brand's own drug, by the entry picked: two drugs may share a brand name.
     const auto drug = static_cast<qint16>(m_brand->currentData().toInt());
-    const QString genericName = PrescribingData::genericNameOfDrug(drug);
     m_brandDriving = true;
+    chooseGeneric(drug, PrescribingData::genericNameOfDrug(drug));
+    m_brandDriving = false;
+}
+
+void PrescriptionGenerator::chooseGeneric(qint16 drug, const QString &genericName)
+{
+    const bool brandDriving = m_brandDriving;
     setGenericText(genericName);
     // The type-ahead chooses the first generic entry with that name; another drug of the
     // same name is chosen by its ID.
     if (m_generic->currentData().toInt() != drug) {
         const int own = m_generic->findData(drug);
         if (own >= 0 && m_generic->itemText(own) == genericName) {
-            m_brandDriving = true;
+            m_brandDriving = brandDriving;
             const QSignalBlocker blocker(m_generic);
             m_generic->setCurrentIndex(own);
             ComboClickHandlerDrug();
         }
     }
-    m_brandDriving = false;
+}
+
+void PrescriptionGenerator::refillDrugLists()
+{
+    const bool chosen = m_drugChosen;
+    const std::optional<qint16> drug = drugId();
+    const QString generic = m_generic->currentText();
+    const QString brand = m_brand->currentText();
+    fillDrugList(m_generic, PrescribingData::genericNames());
+    fillDrugList(m_brand, PrescribingData::brandNames());
+    if (!chosen) {
+        setBrandText(brand);
+        setGenericText(generic);
+        return;
+    }
+    const int row = drug ? m_generic->findData(*drug) : -1;
+    if (row < 0 || m_generic->itemText(row) != generic) {
+        // The drug is gone from the drug database: nothing stays chosen.
+        setBrandText(QString());
+        setGenericText(QString());
+        m_drugId->clear();
+        return;
+    }
+    const int brandRow = m_brand->findText(brand, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (!brand.isEmpty() && brandRow >= 0 && m_brand->itemData(brandRow).toInt() == *drug) {
+        setBrandText(brand);
+        if (m_generic->currentData().toInt() == *drug)
+            return;
+    }
+    chooseGeneric(*drug, generic);
 }
 
 // --- Units and frequency ------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IClientListHost.h"
+#include "IDrugListWindow.h"
 #include "IPrescriptionGenerator.h"
 #include "IPrescriptionWriterAnswers.h"
 #include "IPrescriptionWriterState.h"
@@ -34,7 +35,8 @@ class PrescriptionGenerator : public QWidget,
                               public IPrescriptionGenerator,
                               public IPrescriptionWriterState,
                               public IPrescriptionWriterAnswers,
-                              public IClientListHost {
+                              public IClientListHost,
+                              public IDrugListWindow {
     Q_OBJECT
 public:
     explicit PrescriptionGenerator(QWidget *parent = nullptr);
@@ -46,6 +48,11 @@ public:
     // list, and starts the prescription today; the dose, frequency, duration and comments stay.
     void frmInit() override;
     void PopulateCombos() override;
+    // Both drug lists again from the drug database. A drug chosen that the new database still
+    // has (its ID under the same generic name) stays chosen, by the brand too when the brand
+    // box named one; one it lacks is cleared from both boxes. Texts that chose no drug are set
+    // again; the client, dose and comments are not touched.
+    void refillDrugLists() override;
 
     // What the print jobs read.
     bool PGIsOpen() const override { return m_isOpen; }
@@ -87,6 +94,8 @@ private:
     // The brand box: a brand picked chooses its drug in the generic box.
     void brandChange();
     void ComboClickHandler();
+    // Chooses the generic entry of drug `drug` named `genericName` (two drugs may share a name).
+    void chooseGeneric(qint16 drug, const QString &genericName);
     void fillDrugList(QComboBox *box, const QList<PrescribingData::ListEntry> &entries);
     void setGenericText(const QString &text);
     void setBrandText(const QString &text);

@@ -4,12 +4,14 @@
 #include "QELSplash.h"
 #include "QtMessageService.h"
 #include "ScreenFit.h"
+#include "TextBoxRules.h"
 
 int main(int argc, char **argv)
 {
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DXO"));
     ScreenFit::installOnApplication();
+    TextBoxRules::installOnApplication();
     QtMessageService messageBoxes;
     const MessageService::Scope showBoxes(&messageBoxes);
 

@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "DxoError.h"
 #include "Forms.h"
+#include "IDrugListWindow.h"
 #include "MessageService.h"
 #include "PhoneHome.h"
 #include "QtProgressLabel.h"
@@ -146,5 +147,10 @@ void DrugDataUpdates::DataUpdate(bool userRequested)
     }
 
     VersionRecord::Read();
+    // The windows that stand list the drugs of the database that was there before.
+    if (status == DataUpdateStatus::Successful) {
+        for (IDrugListWindow *window : Forms::allLoaded<IDrugListWindow>())
+            window->refillDrugLists();
+    }
     MsgBox(StatusMessage(static_cast<qint32>(status)), MsgStyle::OKOnly, Title);
 }

@@ -11,7 +11,8 @@ class PhoneHome;
 // user, lets the service install it while the progress window shows dots, reads the version
 // record again and reports the outcome. The start-up runs it with userRequested false (the
 // user hears of it only when an update is available and the reminder is due), the File menu
-// with true.
+// with true. After a successful installation every loaded window that lists drugs
+// (IDrugListWindow) fills its lists again from the new database.
 //
 // Trouble with the update source or the network is reported in a message and the program
 // goes on. The service's waits let events run, so while the program's windows stand (the

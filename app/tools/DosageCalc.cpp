@@ -311,6 +311,39 @@ void DosageCalc::cmdShowClick()
     const QString drugName = m_drug->currentText();
     ShowDosages(drugName);
     ShowDrugForms(drugName);
+    m_shownDrug = drugName;
+}
+
+bool DosageCalc::listsDrug(const QString &drugName) const
+{
+    return !drugName.isEmpty() && m_drug->findText(drugName, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0;
+}
+
+void DosageCalc::refillDrugLists()
+{
+    const QString typed = m_drug->currentText();
+    const bool showEnabled = m_show->isEnabled();
+    fillDrugList();
+    if (listsDrug(typed)) {
+        const QSignalBlocker blocker(m_drug);
+        m_drug->setCurrentIndex(m_drug->findText(typed, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+        m_show->setEnabled(showEnabled);
+    } else {
+        m_show->setEnabled(false);
+        m_lastMatched = false;
+    }
+    if (m_shownDrug.isEmpty())
+        return;
+    if (listsDrug(m_shownDrug)) {
+        ShowDosages(m_shownDrug);
+        ShowDrugForms(m_shownDrug);
+        return;
+    }
+    m_shownDrug.clear();
+    m_dosages->hide();
+    m_selectADrug->show();
+    m_vetForms->clear();
+    m_humanForms->clear();
 }
 
 void DosageCalc::ShowDosages(const QString &drugName)

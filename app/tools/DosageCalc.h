@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IDosageCalc.h"
+#include "IDrugListWindow.h"
 
 #include <QWidget>
 
@@ -29,7 +30,7 @@ struct DosageEntries;
 // One application-wide instance: the main window loads it hidden and unloads it; the openers
 // call frmInit and show it modelessly. Closing unloads it, so entries, width and drug page last
 // only while it stays open.
-class DosageCalc : public QWidget, public IDosageCalc {
+class DosageCalc : public QWidget, public IDosageCalc, public IDrugListWindow {
     Q_OBJECT
 public:
     // Sizes in twips (15 to a pixel), of the window's inside.
@@ -51,6 +52,11 @@ public:
 
     // Does nothing: the window keeps what the user entered.
     void frmInit() override;
+
+    // The drug list again from the drug database; the drug box keeps its entry and the drug
+    // page its drug (read afresh) while the database has them, else they are emptied and the
+    // page says "Select a Drug" again. The calculator's own boxes are not touched.
+    void refillDrugLists() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -74,6 +80,7 @@ private:
     void cmdShowClick();
     void ShowDosages(const QString &drugName);
     void ShowDrugForms(const QString &drugName);
+    bool listsDrug(const QString &drugName) const;
 
     // The option of a mode got the focus: it is chosen, and its boxes take over.
     void modeSelection(QRadioButton *option);
@@ -123,6 +130,7 @@ private:
 
     int m_lastKeyAscii = 0;
     bool m_lastMatched = false;
+    QString m_shownDrug; // the drug of the drug page, once one is shown
     // The drug box's selection when it last lost the focus (Qt clears it then).
     int m_drugSelectionStart = 0;
     int m_drugSelectionLength = 0;

@@ -1,5 +1,6 @@
 #include "DosageCalculation.h"
 
+#include "DosageText.h"
 #include "DxoError.h"
 #include "IDosage_Calculator.h"
 #include "ObjectFactory.h"
@@ -9,6 +10,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 namespace DosageCalculation {
 
@@ -16,12 +18,38 @@ namespace {
 const QString Source = QStringLiteral("DXO");
 }
 
+bool holdsNoNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    return !text.isEmpty() && !number.match(text).hasMatch();
+}
+
+QString noNumberMessage(const DosageEntries &entries)
+{
+    // In reading order; each box is named by the text the component gives when that value is
+    // missing, so the user reads one wording for an empty and for a pointless box.
+    const std::pair<const QString *, const QString *> boxes[] = {
+        {&entries.weight, &DosageText::EnterWeight},
+        {&entries.liquidAmount, &DosageText::EnterLiquidAmount},
+        {&entries.liquidPer, &DosageText::EnterLiquidVolume},
+        {&entries.tablet, &DosageText::EnterTabletStrength},
+        {&entries.dosageKg, &DosageText::EnterDose},
+        {&entries.dosagePerKg, &DosageText::EnterKilogramsPer},
+        {&entries.dosageM2, &DosageText::EnterDose},
+        {&entries.dosagePerM2, &DosageText::EnterSquareMetresPer},
+    };
+    for (const auto &[text, message] : boxes) {
+        if (holdsNoNumber(*text))
+            return *message;
+    }
+    return {};
+}
+
 float readBox(const QString &text, float emptyValue, double divisor)
 {
     if (text.isEmpty())
         return emptyValue;
-    static const QRegularExpression number(QStringLiteral("^(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    if (!number.match(text).hasMatch())
+    if (holdsNoNumber(text))
         throw Errors::typeMismatch(Source);
     QLocale c = QLocale::c();
     c.setNumberOptions(QLocale::RejectGroupSeparator);
@@ -38,6 +66,9 @@ float readBox(const QString &text, float emptyValue, double divisor)
 
 QString run(const DosageEntries &entries)
 {
+    const QString noNumber = noNumberMessage(entries);
+    if (!noNumber.isEmpty())
+        return noNumber;
     const float weight = readBox(entries.weight, 0);
     const float liquidAmount = readBox(entries.liquidAmount, 1, entries.liquidAmountDivisor);
     const float liquidPer = readBox(entries.liquidPer, 0);

@@ -38,9 +38,17 @@ inline const QString ComponentId = QStringLiteral("KORDOSE.Dosage_Calculator");
 // (6), a text that is no number (".") the type-mismatch error (13).
 float readBox(const QString &text, float emptyValue, double divisor = 1);
 
-// Reads the eight boxes in their fixed order (whatever mode is chosen, so a box the mode does
-// not use can still fail the calculation), then asks the component. Errors of the boxes, of
-// creating the component and of the component reach the caller.
+// True for a text that is not empty and still no number (a box holding only ".").
+bool holdsNoNumber(const QString &text);
+
+// What to enter in the first box, in reading order, that holds no number (whatever mode is
+// chosen: a box the mode does not use is read too), in the component's words for that value
+// missing; empty when every box holds a number or nothing.
+QString noNumberMessage(const DosageEntries &entries);
+
+// Reads the eight boxes in their fixed order, then asks the component. A box that holds no
+// number ends the calculation with noNumberMessage() before any component is made. Errors of
+// the boxes (overflow), of creating the component and of the component reach the caller.
 QString run(const DosageEntries &entries);
 
 }

@@ -2,6 +2,7 @@
 
 #include "DrugIDText.h"
 #include "Recordset.h"
+#include "SQLTidy.h"
 
 #include <QStringList>
 
@@ -33,9 +34,8 @@ void ParentCategories::setQrs(std::shared_ptr<Recordset> newRsObj)
 
 qint16 ParentCategories::getDrugIDFromGenName()
 {
-    QString name = m_genName;
-    const QString sql = QStringLiteral("SELECT * FROM drugs WHERE Generic_Name = '")
-                        + name.replace(QLatin1Char('\''), QStringLiteral("''")) + QStringLiteral("'");
+    const QString sql = QStringLiteral("SELECT * FROM drugs WHERE Generic_Name = '") + SQLEscape(m_genName)
+                        + QStringLiteral("'");
     m_drugID = m_query.lookUpId<qint16>(sql, QStringLiteral("DrugID"), m_qrs);
     return m_drugID;
 }

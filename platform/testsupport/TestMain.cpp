@@ -1,3 +1,5 @@
+#include "TextBoxRules.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -14,5 +16,7 @@ int main(int argc, char **argv)
         qputenv("DXO_PROGRAM_DIR", DXO_TEST_PROGRAM_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // As in the program: every text box takes whole texts and no stray control characters.
+    TextBoxRules::installOnApplication();
     return RUN_ALL_TESTS();
 }

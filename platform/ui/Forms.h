@@ -45,6 +45,18 @@ public:
         return nullptr;
     }
 
+    // Every loaded window that is a `T` (its class or an interface it implements). Never loads one.
+    template <typename T>
+    static QList<T *> allLoaded()
+    {
+        QList<T *> found;
+        for (QWidget *window : loadedWindows()) {
+            if (auto *typed = dynamic_cast<T *>(window))
+                found.append(typed);
+        }
+        return found;
+    }
+
     // Takes the window out of the registry, hides it (which ends its exec()) and deletes it
     // once control is back in the event loop, so a window may unload itself from its own
     // handler or from inside its exec(). Loaded windows that live inside it (dialogs it owns)

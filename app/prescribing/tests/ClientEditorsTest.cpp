@@ -6,6 +6,9 @@
 #include "IClientListHost.h"
 #include "TestSqlite.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <sqlite3.h>
 
 namespace {
@@ -261,6 +264,52 @@ TEST_F(ClientEditors, AStoredTypeLoadsAsItselfAndItsSizeStandsUntilATypeIsPicked
     buttonOf(patient, "cmdSave")->click();
     EXPECT_EQ(rows(QStringLiteral("SELECT Patient_Name, Patient_Type, Patient_Size FROM patients WHERE Patient_ID = 20")),
               QStringList{"Kitty|Cat|Tiny Animal"});
+}
+
+TEST_F(ClientEditors, HundredThousandCharacterPastesWithControlCharactersAreStoredWhole)
+{
+    // What a paste from another program may hold: a NUL and an escape among the letters.
+    const auto pasteInto = [](QLineEdit *box, const QString &text) {
+        box->selectAll();
+        QGuiApplication::clipboard()->setText(text.left(50000) + QChar(0) + QChar(0x1B) + text.mid(50000));
+        box->paste();
+    };
+    const char *const fields[] = {"txtName", "txtAddr1", "txtAddr2", "txtCity", "txtState",
+                                  "txtZIP", "txtDayPhone", "txtEveningPhone", "txtEmail"};
+    const QString whole = QString(99999, QLatin1Char('n')) + QStringLiteral("'");
+    EditClient *editor = clientEditor(IEditClient::AddMode);
+    for (const char *name : fields) {
+        ASSERT_NE(field(editor, name), nullptr) << name;
+        pasteInto(field(editor, name), whole);
+    }
+    buttonOf(editor, "cmdSave")->click();
+    ASSERT_EQ(prompts(), QStringList{"New client has been added, you may now add patients."});
+    const QString id = editor->findChild<QLabel *>(QStringLiteral("ClientID"))->text();
+    const QString oneRow = QStringLiteral(" FROM clients WHERE Client_ID = ") + id;
+    EXPECT_EQ(rows(QStringLiteral("SELECT Name, Address1, Address2, City, State, ZIP, Day_Phone, Evening_Phone, Email")
+                   + oneRow),
+              QStringList{QStringList(9, whole).join(QLatin1Char('|'))});
+
+    // Loaded again, edited and saved, the texts stay whole.
+    Forms::unload<EditClient>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    editor = clientEditor(IEditClient::EditMode, id.toInt());
+    EXPECT_EQ(field(editor, "txtName")->text(), whole);
+    const QString other = QString(100000, QLatin1Char('e'));
+    pasteInto(field(editor, "txtEmail"), other);
+    buttonOf(editor, "cmdSave")->click();
+    EXPECT_EQ(rows(QStringLiteral("SELECT Name, Email") + oneRow), QStringList{whole + QLatin1Char('|') + other});
+
+    auto *patient = Forms::get<EditPatient>();
+    patient->setCallingForm(editor);
+    patient->frmAddSetup(id.toInt());
+    pasteInto(patient->findChild<QLineEdit *>(QStringLiteral("txtName")), whole);
+    auto *types = patient->findChild<QComboBox *>(QStringLiteral("cmbType"));
+    types->setFocus();
+    type(types, QStringLiteral("d"));
+    buttonOf(patient, "cmdSave")->click();
+    EXPECT_EQ(rows(QStringLiteral("SELECT Patient_Name, Patient_Type FROM patients WHERE Client_ID = ") + id),
+              QStringList{whole + QStringLiteral("|Dog")});
 }
 
 TEST_F(ClientEditors, TheStatementsAreTheCataloguedOnes)

@@ -11,6 +11,8 @@
 #include "frmInteractionWarningExt.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDateEdit>
 
 namespace {
@@ -483,5 +485,40 @@ TEST_F(PrintAndSave, PrintWithoutSavingAsksWhileTheReminderIsOnAndStoresNothing)
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
+
+}
+
+namespace {
+
+TEST_F(PrintAndSave, PastedControlCharactersAndHundredThousandCharacterTextsPrintAndStoreWhole)
+{
+    // A patient name of 100,000 characters, as another program may have stored it.
+    runScript(clientDatabase(), QStringLiteral("UPDATE patients SET Patient_Name = replace(hex(zeroblob(50000)), '0', "
+                                               "'T') WHERE Patient_ID = %1;")
+                                    .arg(Tom));
+    const QString patient(100000, QLatin1Char('T'));
+    prescribe(QStringLiteral("Carprofen"), 3);
+    EXPECT_EQ(writer->patientText(), patient);
+
+    // Pastes from another program, a NUL and other control characters among the letters.
+    const QString controls = QString(QChar(0)) + QChar(0x07) + QChar(0x1B);
+    const auto pasteInto = [](QLineEdit *box, const QString &text) {
+        box->selectAll();
+        QGuiApplication::clipboard()->setText(text);
+        box->paste();
+    };
+    const QString comment = QString(99990, QLatin1Char('c')) + QStringLiteral(" O'Brien.");
+    pasteInto(edit("PGVetCommentsTextBox"), comment.left(500) + controls + comment.mid(500));
+    pasteInto(edit("txtGiveAmount"), QStringLiteral("1") + controls + QStringLiteral(" 1/2"));
+    pasteInto(box("cmbGiveUnits")->lineEdit(), QStringLiteral("Cap") + controls + QStringLiteral("sules"));
+    press("Command4");
+
+    ASSERT_EQ(print.requests.size(), 1);
+    EXPECT_TRUE(print.requests[0].sentence.contains(QStringLiteral("give 1 1/2 capsules every")))
+        << print.requests[0].sentence.toStdString();
+    // The comments are stored followed by one blank.
+    EXPECT_EQ(history(), QList<QStringList>{storedRow(3, comment + QLatin1Char(' '), print.requests[0].sentence)});
+    EXPECT_TRUE(messages.boxes().isEmpty()) << prompts().join(QLatin1Char('\n')).left(300).toStdString();
+}
 
 }

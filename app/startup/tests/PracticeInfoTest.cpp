@@ -4,7 +4,9 @@
 #include "StartupTestSupport.h"
 #include "frmPracticeInfo.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -178,4 +180,25 @@ TEST_F(PracticeInfo, AMissingValueIsReportedOnceAndOKStillWritesAllEleven)
     EXPECT_EQ(practiceText(QStringLiteral("City")), QStringLiteral("Springfield"));
     EXPECT_EQ(practiceText(QStringLiteral("Email")), QStringLiteral("old 10"));
     EXPECT_EQ(messages.boxes().size(), 1);
+}
+
+TEST_F(PracticeInfo, AHundredThousandCharacterPasteIsStoredWholeAndWithoutControlCharacters)
+{
+    const QString whole = QString(50000, QLatin1Char('a')) + QString(50000, QLatin1Char('z'));
+    const QString pasted = whole.left(50000) + QChar(0) + QChar(0x1B) + whole.mid(50000);
+    frmPracticeInfo dialog;
+    dialog.show();
+    for (const char *name : {"txtPracticeName", "txtEmail"}) {
+        QLineEdit *edit = box(dialog, name);
+        edit->selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        edit->paste();
+    }
+    button(dialog, "cmdOK")->click();
+    EXPECT_EQ(practiceText(QStringLiteral("Name")), whole);
+    EXPECT_EQ(practiceText(QStringLiteral("Email")), whole);
+
+    dialog.show();
+    EXPECT_EQ(box(dialog, "txtPracticeName")->text(), whole);
+    EXPECT_TRUE(messages.boxes().isEmpty());
 }

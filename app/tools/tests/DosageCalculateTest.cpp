@@ -216,14 +216,6 @@ TEST_F(DosageCalculate, EveryOtherFailureResetsTheResultWithoutAMessage)
         bool message;
     };
     const Case cases[] = {
-        {"a box holding only a point", [this] { type(edit("txtTablet"), QStringLiteral("^.")); }, false},
-        {"a point in a box the mode does not use",
-         [this] {
-             click(option("optLiquid"));
-             type(edit("txtLiquidAmount"), QStringLiteral("^."));
-             click(option("optTablet"));
-         },
-         false},
         {"a component error",
          [this] { log.failure = [] { throw DxoError(5, QStringLiteral("KORDOSE"), QStringLiteral("Invalid")); }; }, false},
         {"a component that cannot be created", [this] { component.emplace(DosageCalculation::ComponentId, nullptr); },
@@ -249,6 +241,51 @@ TEST_F(DosageCalculate, EveryOtherFailureResetsTheResultWithoutAMessage)
         EXPECT_EQ(text("txtResult"), Prompt);
         EXPECT_EQ(messages.boxes().size(), c.message ? 1 : 0);
     }
+}
+
+TEST_F(DosageCalculate, ABoxHoldingOnlyAPointIsNamedInsteadOfCalculated)
+{
+    open();
+    struct Case {
+        const char *box;
+        const char *option; // the mode that enables the box, if any
+        const char *result;
+    };
+    const Case cases[] = {
+        {"txtWeight", nullptr, "Cannot calculate: enter the patient's weight (more than 0)."},
+        {"txtDosageKg", "optPerKg", "Cannot calculate: enter the dosage (more than 0)."},
+        {"txtDosagePerKg", "optPerKg", "Cannot calculate: enter the kg the dosage is per (more than 0)."},
+        {"txtDosageM2", "optPerM2", "Cannot calculate: enter the dosage (more than 0)."},
+        {"txtDosagePerM2", "optPerM2", "Cannot calculate: enter the m\u00B2 the dosage is per (more than 0)."},
+        {"txtTablet", "optTablet", "Cannot calculate: enter the tablet strength (more than 0)."},
+        {"txtLiquidAmount", "optLiquid", "Cannot calculate: enter the amount of drug in the liquid (more than 0)."},
+        {"txtLiquidPer", "optLiquid", "Cannot calculate: enter the ml of liquid that hold the amount (more than 0)."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box);
+        if (c.option)
+            click(option(c.option));
+        const QString before = edit(c.box)->text();
+        type(edit(c.box), QStringLiteral("^."));
+        // Back to per kg and tablet: a box the mode does not use is read and named all the same.
+        click(option("optPerKg"));
+        click(option("optTablet"));
+        log.created = 0;
+        log.calls.clear();
+        messages.clear();
+        calculate();
+        EXPECT_EQ(text("txtResult"), QString::fromUtf8(c.result));
+        EXPECT_EQ(log.created, 0); // no component is made
+        EXPECT_TRUE(messages.boxes().isEmpty());
+        if (c.option)
+            click(option(c.option));
+        edit(c.box)->setText(before);
+    }
+    // The first box in reading order is the one named.
+    type(edit("txtWeight"), QStringLiteral("^."));
+    type(edit("txtTablet"), QStringLiteral("^."));
+    calculate();
+    EXPECT_EQ(text("txtResult"), QStringLiteral("Cannot calculate: enter the patient's weight (more than 0)."));
 }
 
 TEST_F(DosageCalculate, NumbersAreReadWithThePointWhateverTheLocale)

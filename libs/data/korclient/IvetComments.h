@@ -23,7 +23,7 @@ public:
     // The note row of DrugID (none when the drug has no note).
     virtual void createRS() = 0;
     // Stores Note as the one note of the drug: an update when it has one, else an insert.
-    // Note comes made safe with SQLTidy (apostrophes doubled); a text that is not is
+    // Note comes made safe with SQLTidy (apostrophes doubled, NULs spliced); a text that is not is
     // refused with an error and nothing is written. Gives whether the note was stored; a
     // failing statement has shown KORBASE's database error box. Neither DrugID nor qrs
     // changes.

@@ -8,23 +8,6 @@ DXO_REGISTER_CLASS("KORCLIENT.vetComments", vetComments);
 namespace {
 const QString kSource = QStringLiteral("KORCLIENT");
 constexpr qint32 kInvalidArgument = 5;
-
-// Text made safe with SQLTidy holds its apostrophes in pairs; any other text would end
-// the literal early and change the statement.
-bool isSafeLiteralText(const QString &text)
-{
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\'')) {
-            ++run;
-        } else {
-            if (run % 2 != 0)
-                return false;
-            run = 0;
-        }
-    }
-    return run % 2 == 0;
-}
 }
 
 void vetComments::setQrs(std::shared_ptr<Recordset> newRsObj)
@@ -66,7 +49,7 @@ void vetComments::createRS()
 
 bool vetComments::AddNote(qint16 DrugID, const QString &Note)
 {
-    if (!isSafeLiteralText(Note))
+    if (!IsSQLEscaped(Note))
         throw DxoError(kInvalidArgument, kSource,
                        QStringLiteral("Invalid procedure call or argument: the note is not made safe for SQL."));
     if (!m_statement)

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +26,9 @@ public:
 };
 struct GreetingWindow : QWidget, Greeting {
     QString greeting() const override { return QStringLiteral("hello"); }
+};
+struct OtherGreetingWindow : QWidget, Greeting {
+    QString greeting() const override { return QStringLiteral("hi"); }
 };
 
 void deletePending()
@@ -69,8 +73,19 @@ TEST(Forms, LoadedFindsAWindowByItsClassOrAnInterfaceWithoutLoadingOne)
     EXPECT_EQ(Forms::loaded<GreetingWindow>(), window);
     ASSERT_EQ(Forms::loaded<Greeting>(), static_cast<Greeting *>(window));
     EXPECT_EQ(Forms::loaded<Greeting>()->greeting(), QStringLiteral("hello"));
+
+    // All of them: every loaded window of the interface, and no other.
+    Forms::get<OtherGreetingWindow>();
+    QStringList greetings;
+    for (const Greeting *loaded : Forms::allLoaded<Greeting>())
+        greetings << loaded->greeting();
+    greetings.sort();
+    EXPECT_EQ(greetings, (QStringList{"hello", "hi"}));
+    Forms::unload<GreetingWindow>();
+    EXPECT_EQ(Forms::allLoaded<Greeting>().size(), 1);
     Forms::unloadAll();
     EXPECT_EQ(Forms::loaded<Greeting>(), nullptr);
+    EXPECT_TRUE(Forms::allLoaded<Greeting>().isEmpty());
 }
 
 TEST(Forms, UnloadingAWindowUnloadsTheLoadedWindowsItOwnsFirst)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
+
+// What every text box of the program takes (line edits, the line edits of editable combo
+// boxes, plain and rich text boxes), wherever the text comes from (typed, pasted by key, menu
+// or middle button, dropped, or set by the program):
+// - the whole text: the line edit's own limit of 32767 characters, which would cut a longer
+//   text without a word, is lifted (a limit a box sets for itself stays);
+// - no C0 control characters but tab, CR and LF: a NUL or another control character pasted
+//   from elsewhere means nothing to a reader and must not reach a statement or a printout.
+// A box with a validator of its own (the number boxes) keeps only what that validator allows.
+namespace TextBoxRules {
+
+// `text` without the C0 control characters other than tab, CR and LF.
+QString withoutControlCharacters(const QString &text);
+
+// Applies the rules to one box (again is harmless).
+void apply(QLineEdit *box);
+void apply(QPlainTextEdit *box);
+void apply(QTextEdit *box);
+
+// From now on applies the rules to every text box as soon as it is made, through one filter
+// on the application (the running QApplication must exist); a second call adds nothing.
+void installOnApplication();
+
+}
