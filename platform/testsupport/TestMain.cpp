@@ -1,3 +1,5 @@
+#include "EnterKeyRule.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -14,5 +16,7 @@ int main(int argc, char **argv)
         qputenv("DXO_PROGRAM_DIR", DXO_TEST_PROGRAM_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // Windows under test keep the program's rule for Enter, as in the program.
+    EnterKeyRule::installOnApplication();
     return RUN_ALL_TESTS();
 }
