@@ -390,6 +390,64 @@ TEST_F(PrescriptionWriter, ConsentButtonsPrintTheChosenDrugsFormsThroughThePrint
     EXPECT_FALSE(printer->isVisible());
 }
 
+// While a drug box shows the prompt, the user never edits inside it: focusing the box selects
+// it whole, and what is typed replaces it, wherever a click put the caret.
+TEST_F(PrescriptionWriter, TypingInADrugBoxThatShowsThePromptReplacesTheWholePrompt)
+{
+    struct Case {
+        const char *name;
+        const char *box;
+        int clicks; // 0: the focus comes by Tab; 1: a click in the prompt; 2: a second click
+        const char *keys;
+        const char *generic;
+        const char *brand;
+        bool drugChosen;
+        bool caretMoved = false; // the arrow keys put the caret inside the prompt before typing
+    };
+    const Case cases[] = {
+        {"tab, generic", "PGDrugComboBox", 0, "carp", "Carprofen", "", true},
+        {"click, generic", "PGDrugComboBox", 1, "carp", "Carprofen", "", true},
+        {"second click, generic", "PGDrugComboBox", 2, "carp", "Carprofen", "", true},
+        {"caret inside, generic", "PGDrugComboBox", 1, "carp", "Carprofen", "", true, true},
+        {"caret inside, Backspace", "PGDrugComboBox", 1, "<", "", "Select Drug to Prescribe", false, true},
+        {"click, brand", "PGDrugComboBoxBrand", 1, "rima", "Carprofen", "Rimadyl", true},
+        {"caret inside, brand", "PGDrugComboBoxBrand", 2, "rima", "Carprofen", "Rimadyl", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        writer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(writer));
+        QComboBox *drugBox = box(c.box);
+        QLineEdit *edit = drugBox->lineEdit();
+        const QPoint insidePrompt(edit->width() / 3, edit->height() / 2);
+        if (c.clicks == 0) {
+            drugBox->setFocus(Qt::TabFocusReason);
+        } else {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, insidePrompt);
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(drugBox->hasFocus());
+        EXPECT_EQ(edit->selectedText(), PrescriptionGenerator::NoDrugText);
+        if (c.clicks == 2) {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, insidePrompt);
+            EXPECT_EQ(edit->selectedText(), PrescriptionGenerator::NoDrugText);
+        }
+        if (c.caretMoved) {
+            QTest::keyClick(drugBox, Qt::Key_Right);
+            QTest::keyClick(drugBox, Qt::Key_Left);
+            ASSERT_FALSE(edit->hasSelectedText());
+            ASSERT_GT(edit->cursorPosition(), 0);
+        }
+        type(drugBox, QLatin1String(c.keys));
+        EXPECT_EQ(box("PGDrugComboBox")->currentText(), QLatin1String(c.generic));
+        EXPECT_EQ(box("PGDrugComboBoxBrand")->currentText(), QLatin1String(c.brand));
+        EXPECT_EQ(writer->DrugChosen(), c.drugChosen);
+        writer->close();
+    }
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
 class RecordingHelpEngine : public HelpEngine {
 public:
     void HtmlHelp(QWidget *, const QString &, const HelpRequest &request) override { requests.append(request); }
