@@ -5,15 +5,19 @@
 #include "HelpEngine.h"
 #include "IPrescriptionWriterState.h"
 #include "InteractionMatrix.h"
+#include "ModalSteps.h"
 #include "PageTestSupport.h"
 #include "PrescriptionText.h"
 #include "PrintSink.h"
 #include "RecordingDocumentOpener.h"
+#include "Settings.h"
+#include "SettingsDefaults.h"
 #include "ShortDate.h"
 #include "frmCIPrintOption.h"
 #include "hdnBrowserForm.h"
 
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -388,6 +392,57 @@ TEST_F(PrescriptionWriter, ConsentButtonsPrintTheChosenDrugsFormsThroughThePrint
     auto *printer = Forms::loaded<hdnBrowserForm>();
     ASSERT_NE(printer, nullptr);
     EXPECT_FALSE(printer->isVisible());
+}
+
+// Every dialog of a print the writer started opens over the writer: the question about the
+// client information sheet, the sheet's options and the print dialog.
+TEST_F(PrescriptionWriter, ThePrintsDialogsOpenOverTheWriter)
+{
+    for (const char *file : {"prnClientInfo.htm", "prnACF.htm", "prnPrescription.htm"})
+        ASSERT_TRUE(QFile::copy(QDir(ScopedTestEnvironment::builtProgramDir()).filePath(QLatin1String(file)),
+                                env.programFile(QLatin1String(file))));
+    Settings::WriteSettingFlag(SettingsDefaults::ShowPrintNoSaveReminder, false);
+    QTemporaryDir out;
+    PrintSink::setPdfOutput(out.path());
+    QList<QWidget *> printDialogParents;
+    PrintSink::setDialogHandler([&](QPrinter &, QWidget *parent) {
+        printDialogParents << parent;
+        return false; // cancelled: nothing needs printing
+    });
+    const auto sinkBack = qScopeGuard([] {
+        PrintSink::setPdfOutput(QString());
+        PrintSink::setDialogHandler(nullptr);
+    });
+    open(QStringLiteral("Carprofen"), 5);
+    writer->show();
+
+    struct Case {
+        const char *button;
+        bool options;  // the sheet's options come first
+        bool question; // "Do you want to print a client info sheet?" comes first (answered No)
+    };
+    const Case cases[] = {{"Command7", true, false}, {"Command2", false, true}, {"Command5", true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        printDialogParents.clear();
+        messages.clear();
+        if (c.question)
+            messages.answerNext(MsgResult::No);
+        QWidget *optionsOwner = nullptr;
+        ModalSteps steps;
+        if (c.options) {
+            steps.then(QStringLiteral("frmCIPrintOption"), [&](QWidget *options) {
+                optionsOwner = options->parentWidget();
+                static_cast<QDialog *>(options)->accept();
+            });
+        }
+        steps.run([&] { button(c.button)->click(); });
+        EXPECT_EQ(optionsOwner, c.options ? writer : nullptr);
+        ASSERT_EQ(messages.boxes().size(), c.question ? 1 : 0);
+        if (c.question)
+            EXPECT_EQ(messages.boxes().first().owner, writer);
+        EXPECT_EQ(printDialogParents, QList<QWidget *>{writer});
+    }
 }
 
 // While a drug box shows the prompt, the user never edits inside it: focusing the box selects
