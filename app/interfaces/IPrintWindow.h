@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // What the other windows ask of the hidden print window (hdnBrowserForm). A print button
 // loads it and calls one job; the main window unloads it when it closes itself.
 //
@@ -12,6 +14,11 @@ public:
     virtual ~IPrintWindow() = default;
 
     static inline const QString WriterCaller = QStringLiteral("pg");
+
+    // The window whose button starts the next job: the job's question, option dialog, print
+    // dialog and messages open over it. Every caller names itself before each job; nullptr
+    // leaves them over no window.
+    virtual void setStartingWindow(QWidget *window) = 0;
 
     // Asks for the animal size and type, then prints the drug's client information sheet;
     // nothing is printed when the user cancels the options.

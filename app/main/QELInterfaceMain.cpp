@@ -625,6 +625,7 @@ void QELInterfaceMain::printClientInfoSheet()
     if (!m_currentDrug)
         return; // the buttons are off until a drug is shown
     IPrintWindow *printer = Forms::get<hdnBrowserForm>();
+    printer->setStartingWindow(this);
     printer->PrintCIS(m_currentDrug->first, m_currentDrug->second, QString());
 }
 

@@ -4,6 +4,7 @@
 #include "ClientPatientPicker.h"
 #include "ComboBoxEvents.h"
 #include "ComboChain.h"
+#include "ComboPrompt.h"
 #include "DosageCalc.h"
 #include "DurationKeyFilter.h"
 #include "DxoError.h"
@@ -78,6 +79,9 @@ void PrescriptionGenerator::connectControls()
     PrepareAutoCompleteCombo(m_brand);
     for (QComboBox *box : {m_generic, m_brand, m_giveUnits, m_timesUnits, m_forUnits})
         new ComboBoxEvents(box);
+    // While no drug is on show both drug boxes read the prompt; typing replaces it whole.
+    for (QComboBox *box : {m_generic, m_brand})
+        new ComboPrompt(box, NoDrugText);
 
     ComboBoxEvents *generic = eventsOf(m_generic);
     connectGuarded(generic, &ComboBoxEvents::change, this, [this] { ComboChangeHandlerDrug(); });
@@ -325,6 +329,7 @@ void PrescriptionGenerator::EnableButtons()
 void PrescriptionGenerator::printJob(PrintJob job)
 {
     IPrintWindow *printer = Forms::get<hdnBrowserForm>();
+    printer->setStartingWindow(this);
     (printer->*job)(drugId().value_or(0), m_generic->currentText(), IPrintWindow::WriterCaller);
 }
 

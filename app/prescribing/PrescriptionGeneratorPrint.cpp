@@ -86,7 +86,7 @@ void PrescriptionGenerator::Command4_Click()
 
     // The sentence printed is the sentence stored.
     const QString sentence = prescriptionText();
-    if (!PrescriptionPrint::print(*drug, m_generic->currentText()))
+    if (!PrescriptionPrint::print(this, *drug, m_generic->currentText()))
         return;
     const PrescriptionRecord record{*patient, *drug, fields.startDate, end.date, vetComments(), sentence};
     // A failed insert stored nothing (KORBASE has shown why): the printout must not stand
@@ -110,5 +110,5 @@ void PrescriptionGenerator::Command5_Click()
         if (OKCancel != IPrescriptionWriterAnswers::OK)
             return;
     }
-    PrescriptionPrint::print(drugId().value_or(0), m_generic->currentText());
+    PrescriptionPrint::print(this, drugId().value_or(0), m_generic->currentText());
 }

@@ -13,11 +13,12 @@ Job &installed()
 }
 }
 
-bool print(qint16 drugID, const QString &genName)
+bool print(QWidget *startingWindow, qint16 drugID, const QString &genName)
 {
     if (installed())
         return installed()(drugID, genName);
     IPrintWindow *printer = Forms::get<hdnBrowserForm>();
+    printer->setStartingWindow(startingWindow);
     return printer->PrintPrescription(drugID, genName);
 }
 

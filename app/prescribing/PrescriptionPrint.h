@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // The prescription sheet's print, as print-and-save and print-without-saving ask for it: true
 // only when the page was printed (a cancelled option dialog, a cancelled print dialog or a
 // failed print give false). Tests put a job of their own in its place.
@@ -12,8 +14,9 @@ namespace PrescriptionPrint {
 
 using Job = std::function<bool(qint16 drugID, const QString &genName)>;
 
-// Loads the hidden print window and prints through it, or runs the job a scope installed.
-bool print(qint16 drugID, const QString &genName);
+// Loads the hidden print window and prints through it, its dialogs over `startingWindow` (the
+// window whose button started the print), or runs the job a scope installed.
+bool print(QWidget *startingWindow, qint16 drugID, const QString &genName);
 
 // Makes `job` the print for the life of the scope, then puts back the one before.
 class Scope {

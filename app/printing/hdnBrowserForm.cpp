@@ -6,6 +6,7 @@
 #include "Forms.h"
 #include "HtmlDocument.h"
 #include "HtmlView.h"
+#include "ModalChain.h"
 #include "PrintPage.h"
 #include "PrintPageRoutine.h"
 #include "frmCIPrintOption.h"
@@ -78,7 +79,8 @@ void hdnBrowserForm::FillPracticeInfo()
 PrintOutcome hdnBrowserForm::PrintDocument()
 {
     m_lastOutcome = PrintOutcome::failed(QString()); // also when the routine raises an error
-    m_lastOutcome = PrintPageRoutine::run(*m_view, PrintPageRoutine::DialogChoice::FromSetting);
+    m_lastOutcome =
+        PrintPageRoutine::run(*m_view, PrintPageRoutine::DialogChoice::FromSetting, QStringLiteral("DXO"), m_startingWindow);
     return m_lastOutcome;
 }
 
@@ -90,7 +92,7 @@ std::optional<ClientInfoChoice> hdnBrowserForm::askClientInfoChoice(bool writerR
     dialog->setCalledByPG(writerRun);
     if (writerRun)
         dialog->preFill();
-    dialog->exec();
+    ModalChain::execOver(dialog, m_startingWindow);
     if (lblCancel() == CancelCaption) {
         resetAsFreshLoad();
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "IPrintWindow.h"
 #include "PrintOutcome.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +37,8 @@ public:
     void setCIAnType(const QString &type) override { m_ciAnType = type; }
     QString lblCancel() const;
     void setLblCancel(const QString &caption) override;
+
+    void setStartingWindow(QWidget *window) override { m_startingWindow = window; }
 
     // The client information sheet (prnClientInfo.htm).
     void PrintCIS(qint16 drugID, const QString &genName, const QString &caller) override;
@@ -80,4 +83,5 @@ private:
     QString m_ciPrnMode;
     QString m_ciAnType;
     PrintOutcome m_lastOutcome;
+    QPointer<QWidget> m_startingWindow;
 };

@@ -35,7 +35,7 @@ void hdnBrowserForm::PrintPCF(qint16 drugID, const QString &genName, const QStri
 void hdnBrowserForm::printConsentForm(ConsentForm form, qint16 drugID, const QString &genName, const QString &caller)
 {
     const int answer = MsgBox(QStringLiteral("Do you want to print a client info sheet?"),
-                              MsgStyle::YesNo | MsgStyle::Question, QStringLiteral("Print"));
+                              MsgStyle::YesNo | MsgStyle::Question, QStringLiteral("Print"), m_startingWindow);
     // A sheet cancelled in its options leaves this window as a fresh load; the form follows.
     if (answer == MsgResult::Yes)
         PrintCIS(drugID, genName, caller);
@@ -52,13 +52,13 @@ void hdnBrowserForm::PrintRecuvyra(qint16, const QString &, const QString &)
     // Checked first: the user is not told to print from a document that is not there.
     if (!QFileInfo(path).isFile()) {
         MsgBox(QStringLiteral("The Recuvyra Consent Form cannot be found:\r\n") + shownPath, MsgStyle::Exclamation,
-               QStringLiteral("DXO"));
+               QStringLiteral("DXO"), m_startingWindow);
         return;
     }
     MsgBox(QStringLiteral("Please print the Recuvyra Consent Form from the PDF application."), MsgStyle::OKOnly,
-           QStringLiteral("DXO"));
+           QStringLiteral("DXO"), m_startingWindow);
     if (!OpenDocument(path)) {
         MsgBox(QStringLiteral("No PDF application could open the Recuvyra Consent Form:\r\n") + shownPath,
-               MsgStyle::Exclamation, QStringLiteral("DXO"));
+               MsgStyle::Exclamation, QStringLiteral("DXO"), m_startingWindow);
     }
 }

@@ -231,7 +231,7 @@ std::unique_ptr<QTextDocument> HtmlView::printableDocument(QString &title, QStri
     return printable;
 }
 
-PrintOutcome HtmlView::ExecWB(int command, int option)
+PrintOutcome HtmlView::ExecWB(int command, int option, QWidget *dialogOwner)
 {
     if (command != CommandPrint)
         return PrintOutcome::failed(QStringLiteral("The command %1 is not supported.").arg(command));
@@ -244,5 +244,5 @@ PrintOutcome HtmlView::ExecWB(int command, int option)
     const PrintSink::Dialog dialog = option == OptionDontPrompt ? PrintSink::Dialog::Skip : PrintSink::Dialog::Show;
     return PrintSink::print(
         [&](QPrinter &printer) { return PagePrinter::print(printer, *printable, setup, title, url); }, dialog,
-        window(), title);
+        dialogOwner ? dialogOwner : window(), title);
 }

@@ -50,8 +50,9 @@ public:
     // Status bits of a command: for 6, supported (1) and, while a page is loaded, enabled (2).
     // Unknown commands give 0.
     int QueryStatusWB(int command);
-    // Runs command 6: prints the focused frame, or the whole page.
-    PrintOutcome ExecWB(int command, int option);
+    // Runs command 6: prints the focused frame, or the whole page. The print dialog opens over
+    // `dialogOwner`, the window whose command started the print (by default this view's window).
+    PrintOutcome ExecWB(int command, int option, QWidget *dialogOwner = nullptr);
 
     void setContextMenusEnabled(bool enabled);
     bool contextMenusEnabled() const { return m_contextMenus; }

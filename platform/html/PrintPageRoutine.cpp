@@ -41,7 +41,7 @@ PrintOutcome PrintPageRoutine::run(HtmlView &view, DialogChoice choice, const QS
         dialog = PrintSink::Dialog::Skip;
     const int option = dialog == PrintSink::Dialog::Skip ? HtmlView::OptionDontPrompt : HtmlView::OptionPromptUser;
 
-    const PrintOutcome outcome = view.ExecWB(HtmlView::CommandPrint, option);
+    const PrintOutcome outcome = view.ExecWB(HtmlView::CommandPrint, option, owner);
     if (outcome.result == PrintResult::Failed)
         MsgBox(QStringLiteral("Print command Error: ") + outcome.description, MsgStyle::OKOnly, messageTitle, owner);
     return outcome;

@@ -12,6 +12,8 @@ class QWidget;
 // "&w&bPage &p of &P" and footer "&bPrinted By DXO", then sets the stored footer back to
 // "&u&b&d" on every path (the header stays as set). A disabled print command or a failed
 // print is reported in a message box; the outcome tells the caller whether pages went out.
+// The print dialog and the message boxes open over `owner`, the window whose button started
+// the print (without one, the print dialog over the view's window).
 class PrintPageRoutine {
 public:
     enum class DialogChoice {

@@ -40,7 +40,7 @@ QString outputFileFor(const QString &target)
 bool runDialog(QPrinter &printer, QWidget *parent)
 {
     if (state().dialogHandler)
-        return state().dialogHandler(printer);
+        return state().dialogHandler(printer, parent);
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
@@ -92,7 +92,7 @@ PrintOutcome PrintSink::print(const PaintJob &paint, Dialog dialog, QWidget *par
         outputFile = outputFileFor(pdf);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(outputFile);
-        if (dialog == Dialog::Show && state().dialogHandler && !state().dialogHandler(printer))
+        if (dialog == Dialog::Show && state().dialogHandler && !state().dialogHandler(printer, parent))
             return PrintOutcome::cancelled();
     } else {
         const Printers installed = installedPrinters();

@@ -26,8 +26,9 @@ class PrintSink {
 public:
     enum class Dialog { Show, Skip };
     using PaintJob = std::function<PrintOutcome(QPrinter &)>;
-    // Stands in for the print dialog: true when the user prints, false when they cancel.
-    using DialogHandler = std::function<bool(QPrinter &)>;
+    // Stands in for the print dialog, which would open over `parent`: true when the user
+    // prints, false when they cancel.
+    using DialogHandler = std::function<bool(QPrinter &, QWidget *parent)>;
 
     // The printers the system offers; `defaultName` is empty when none is the default.
     struct Printers {

@@ -1,3 +1,4 @@
+#include "EnterKeyRule.h"
 #include "TextBoxRules.h"
 
 #include <QApplication>
@@ -16,7 +17,9 @@ int main(int argc, char **argv)
         qputenv("DXO_PROGRAM_DIR", DXO_TEST_PROGRAM_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    // As in the program: every text box takes whole texts and no stray control characters.
+    // As in the program: every text box takes whole texts and no stray control characters,
+    // and windows under test keep the program's rule for Enter.
     TextBoxRules::installOnApplication();
+    EnterKeyRule::installOnApplication();
     return RUN_ALL_TESTS();
 }

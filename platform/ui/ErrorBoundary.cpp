@@ -1,6 +1,7 @@
 #include "ErrorBoundary.h"
 
 #include "DxoError.h"
+#include "EnterKeyRule.h"
 #include "MessageService.h"
 
 #include <QDebug>
@@ -69,6 +70,8 @@ bool run(const std::function<void()> &work, QWidget *owner)
 GuardedApplication::GuardedApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // Every program of the system keeps the one rule for Enter in all its windows.
+    EnterKeyRule::installOnApplication();
 }
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event)

@@ -40,7 +40,7 @@ QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, QObj
 }
 
 // The last resort: an exception that escapes an event handler after all is logged and shown
-// afterwards, not fatal.
+// afterwards, not fatal. It also installs the program's rule for Enter (EnterKeyRule).
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int &argc, char **argv);

@@ -1,7 +1,9 @@
 #include "ListEntryChoice.h"
 
+#include "EnterKeyRule.h"
 #include "ErrorBoundary.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QStyle>
@@ -34,10 +36,39 @@ private:
     bool m_marked = false;
 };
 
+// Enter chooses the current entry and is spent on it: the list view would pass it on to its
+// window afterwards, where a dialog's default button would act on it as well (a viewer closed
+// although the question the choice asked was answered Cancel).
+class EnterChooses : public QObject {
+public:
+    EnterChooses(QListWidget *list, QObject *context, std::function<void()> chosen)
+        : QObject(list), m_list(list), m_context(context), m_chosen(std::move(chosen))
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_list || event->type() != QEvent::KeyPress
+            || !EnterKeyRule::isEnter(static_cast<QKeyEvent *>(event)))
+            return false;
+        if (m_context && m_list->currentItem())
+            ErrorBoundary::run(m_chosen, m_list);
+        return true;
+    }
+
+private:
+    QListWidget *m_list;
+    QPointer<QObject> m_context; // the handler runs only while it lives, as a connection's would
+    std::function<void()> m_chosen;
+};
+
 }
 
 void ListEntryChoice::connect(QListWidget *list, QObject *context, const std::function<void()> &chosen)
 {
+    new EnterChooses(list, context, chosen);
     if (list->style()->styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, nullptr, list)) {
         connectGuarded(list, &QListWidget::itemActivated, context, [chosen](QListWidgetItem *) { chosen(); });
         return;

@@ -7,9 +7,9 @@ RecordingMessageService::RecordingMessageService()
 {
 }
 
-int RecordingMessageService::show(const QString &prompt, int style, const QString &title, QWidget *)
+int RecordingMessageService::show(const QString &prompt, int style, const QString &title, QWidget *owner)
 {
-    m_boxes.append({prompt, style, title});
+    m_boxes.append({prompt, style, title, owner});
     return m_answers.isEmpty() ? defaultAnswer(style) : m_answers.dequeue();
 }
 

@@ -3,6 +3,8 @@
 #include "MessageService.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QQueue>
 #include <QStringList>
 
@@ -15,6 +17,7 @@ public:
         QString prompt;
         int style;
         QString title;
+        QPointer<QWidget> owner; // the window the box opens over
     };
 
     RecordingMessageService();

@@ -97,6 +97,17 @@ void clickDrug(QWidget *categoryViewer, const QString &name)
     clickRow(drugs, drugs->row(found.first()));
 }
 
+// Chooses the drug as the keyboard does: the entry made current, then Enter.
+void enterDrug(QWidget *categoryViewer, const QString &name)
+{
+    auto *drugs = in<QListWidget>(categoryViewer, "List1");
+    const QList<QListWidgetItem *> found = drugs->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    drugs->setFocus();
+    drugs->setCurrentItem(found.first());
+    QTest::keyClick(drugs, Qt::Key_Return);
+}
+
 QStringList drugsOf(QWidget *categoryViewer)
 {
     QStringList names;
@@ -141,8 +152,10 @@ protected:
     }
 
     // The viewer over the NSAIDs row of List3, its category viewer, and a click on Meloxicam
-    // there; `answer` acts on the question when one comes ("" when none is expected).
-    void showMeloxicamFromTheMatrix(const std::function<void(QWidget *)> &answer, bool categoryViewerStays)
+    // there (or Enter on it); `answer` acts on the question when one comes ("" when none is
+    // expected).
+    void showMeloxicamFromTheMatrix(const std::function<void(QWidget *)> &answer, bool categoryViewerStays,
+                                    bool byEnter = false)
     {
         ModalScript script;
         script.then(QStringLiteral("InteractionViewer"), [](QWidget *viewer) {
@@ -152,8 +165,8 @@ protected:
             if (viewer->isVisible())
                 in<QPushButton>(viewer, "Command1")->click();
         });
-        script.then(QStringLiteral("frmCatViewer"), [categoryViewerStays](QWidget *categoryViewer) {
-            clickDrug(categoryViewer, QStringLiteral("Meloxicam"));
+        script.then(QStringLiteral("frmCatViewer"), [categoryViewerStays, byEnter](QWidget *categoryViewer) {
+            (byEnter ? enterDrug : clickDrug)(categoryViewer, QStringLiteral("Meloxicam"));
             EXPECT_EQ(categoryViewer->isVisible(), categoryViewerStays);
             if (categoryViewer->isVisible())
                 in<QPushButton>(categoryViewer, "closeViewer")->click();
@@ -297,15 +310,25 @@ TEST_F(ViewerChain, CancelAndTheCloseBoxLeaveEveryWindowAsItWasEvenAfterAnEarlie
         {"Cancel", [](QWidget *dialog) { in<QPushButton>(dialog, "cmdCancel")->click(); }},
         {"close box", [](QWidget *dialog) { dialog->close(); }},
         {"Esc", [](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }},
+        {"Enter on Cancel",
+         [](QWidget *dialog) {
+             auto *cancel = in<QPushButton>(dialog, "cmdCancel");
+             cancel->setFocus();
+             QTest::keyClick(cancel, Qt::Key_Return);
+         }},
     };
-    for (const auto &[how, dismiss] : dismissals) {
-        SCOPED_TRACE(how);
-        showMeloxicamFromTheMatrix(dismiss, true);
-        EXPECT_EQ(main->shown, QStringList{"Meloxicam"});
-        EXPECT_FALSE(writer->CancelSave);
-        EXPECT_EQ(frmCatViewer::OKCancel(), QStringLiteral("Cancel"));
-        expectChainGone();
-        EXPECT_TRUE(Settings::ReadSettingFlag(SettingsDefaults::ShowCancelShowDrug));
+    // The drug chosen by a click or by Enter: Enter is spent on the choice and never reaches
+    // the category viewer's Close button.
+    for (bool byEnter : {false, true}) {
+        for (const auto &[how, dismiss] : dismissals) {
+            SCOPED_TRACE(std::string(how) + (byEnter ? " after Enter" : " after a click"));
+            showMeloxicamFromTheMatrix(dismiss, true, byEnter);
+            EXPECT_EQ(main->shown, QStringList{"Meloxicam"});
+            EXPECT_FALSE(writer->CancelSave);
+            EXPECT_EQ(frmCatViewer::OKCancel(), QStringLiteral("Cancel"));
+            expectChainGone();
+            EXPECT_TRUE(Settings::ReadSettingFlag(SettingsDefaults::ShowCancelShowDrug));
+        }
     }
     EXPECT_TRUE(messages.boxes().isEmpty());
 }

@@ -355,12 +355,24 @@ TEST_F(MainWindowShell, ThePrintButtonPrintsTheCurrentDrugsSheetAfterItsOptions)
 
     // The print button prints the drug's client information sheet after its options, which the
     // main window's run leaves without the writer's preselection.
+    // The options and the print dialog open over the main window.
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
     PrintSink::setPdfOutput(pdf);
-    EXPECT_EQ(modalOpenedBy([&] { button(QStringLiteral("cmdBBPrintClientInfo_3"))->click(); }, nullptr, true),
+    QList<QWidget *> printDialogParents;
+    PrintSink::setDialogHandler([&](QPrinter &, QWidget *parent) {
+        printDialogParents << parent;
+        return true;
+    });
+    const auto sinkBack = qScopeGuard([] {
+        PrintSink::setPdfOutput(QString());
+        PrintSink::setDialogHandler(nullptr);
+    });
+    QWidget *optionsOwner = nullptr;
+    EXPECT_EQ(modalOpenedBy([&] { button(QStringLiteral("cmdBBPrintClientInfo_3"))->click(); }, &optionsOwner, true),
               QStringLiteral("frmCIPrintOption"));
-    PrintSink::setPdfOutput(QString());
+    EXPECT_EQ(optionsOwner, main);
+    EXPECT_EQ(printDialogParents, QList<QWidget *>{main});
     ASSERT_TRUE(Forms::isLoaded<frmCIPrintOption>()); // Continue keeps it
     EXPECT_FALSE(Forms::get<frmCIPrintOption>()->calledByPG());
     const QStringList lines = PageTestSupport::pdfLineTexts(pdf);

@@ -33,7 +33,7 @@ protected:
         MonographTest::SetUp();
         PageSetup::createDefaultsIfMissing();
         PrintSink::setPdfOutput(pdf());
-        PrintSink::setDialogHandler([this](QPrinter &) {
+        PrintSink::setDialogHandler([this](QPrinter &, QWidget *) {
             ++dialogsShown;
             return true;
         });
@@ -190,7 +190,7 @@ TEST_F(PrintDrugInfo, WithoutAPrinterThePrintDialogOpensAndPrintsToTheChosenPdfF
         setSetting(QStringLiteral("UseDefaultPrinter"), QLatin1String(value));
         QFile::remove(pdf());
         int dialogs = 0;
-        PrintSink::setDialogHandler([&](QPrinter &printer) {
+        PrintSink::setDialogHandler([&](QPrinter &printer, QWidget *) {
             ++dialogs;
             EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
             printer.setOutputFileName(pdf());

@@ -5,15 +5,19 @@
 #include "HelpEngine.h"
 #include "IPrescriptionWriterState.h"
 #include "InteractionMatrix.h"
+#include "ModalSteps.h"
 #include "PageTestSupport.h"
 #include "PrescriptionText.h"
 #include "PrintSink.h"
 #include "RecordingDocumentOpener.h"
+#include "Settings.h"
+#include "SettingsDefaults.h"
 #include "ShortDate.h"
 #include "frmCIPrintOption.h"
 #include "hdnBrowserForm.h"
 
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -388,6 +392,115 @@ TEST_F(PrescriptionWriter, ConsentButtonsPrintTheChosenDrugsFormsThroughThePrint
     auto *printer = Forms::loaded<hdnBrowserForm>();
     ASSERT_NE(printer, nullptr);
     EXPECT_FALSE(printer->isVisible());
+}
+
+// Every dialog of a print the writer started opens over the writer: the question about the
+// client information sheet, the sheet's options and the print dialog.
+TEST_F(PrescriptionWriter, ThePrintsDialogsOpenOverTheWriter)
+{
+    for (const char *file : {"prnClientInfo.htm", "prnACF.htm", "prnPrescription.htm"})
+        ASSERT_TRUE(QFile::copy(QDir(ScopedTestEnvironment::builtProgramDir()).filePath(QLatin1String(file)),
+                                env.programFile(QLatin1String(file))));
+    Settings::WriteSettingFlag(SettingsDefaults::ShowPrintNoSaveReminder, false);
+    QTemporaryDir out;
+    PrintSink::setPdfOutput(out.path());
+    QList<QWidget *> printDialogParents;
+    PrintSink::setDialogHandler([&](QPrinter &, QWidget *parent) {
+        printDialogParents << parent;
+        return false; // cancelled: nothing needs printing
+    });
+    const auto sinkBack = qScopeGuard([] {
+        PrintSink::setPdfOutput(QString());
+        PrintSink::setDialogHandler(nullptr);
+    });
+    open(QStringLiteral("Carprofen"), 5);
+    writer->show();
+
+    struct Case {
+        const char *button;
+        bool options;  // the sheet's options come first
+        bool question; // "Do you want to print a client info sheet?" comes first (answered No)
+    };
+    const Case cases[] = {{"Command7", true, false}, {"Command2", false, true}, {"Command5", true, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        printDialogParents.clear();
+        messages.clear();
+        if (c.question)
+            messages.answerNext(MsgResult::No);
+        QWidget *optionsOwner = nullptr;
+        ModalSteps steps;
+        if (c.options) {
+            steps.then(QStringLiteral("frmCIPrintOption"), [&](QWidget *options) {
+                optionsOwner = options->parentWidget();
+                static_cast<QDialog *>(options)->accept();
+            });
+        }
+        steps.run([&] { button(c.button)->click(); });
+        EXPECT_EQ(optionsOwner, c.options ? writer : nullptr);
+        ASSERT_EQ(messages.boxes().size(), c.question ? 1 : 0);
+        if (c.question)
+            EXPECT_EQ(messages.boxes().first().owner, writer);
+        EXPECT_EQ(printDialogParents, QList<QWidget *>{writer});
+    }
+}
+
+// While a drug box shows the prompt, the user never edits inside it: focusing the box selects
+// it whole, and what is typed replaces it, wherever a click put the caret.
+TEST_F(PrescriptionWriter, TypingInADrugBoxThatShowsThePromptReplacesTheWholePrompt)
+{
+    struct Case {
+        const char *name;
+        const char *box;
+        int clicks; // 0: the focus comes by Tab; 1: a click in the prompt; 2: a second click
+        const char *keys;
+        const char *generic;
+        const char *brand;
+        bool drugChosen;
+        bool caretMoved = false; // the arrow keys put the caret inside the prompt before typing
+    };
+    const Case cases[] = {
+        {"tab, generic", "PGDrugComboBox", 0, "carp", "Carprofen", "", true},
+        {"click, generic", "PGDrugComboBox", 1, "carp", "Carprofen", "", true},
+        {"second click, generic", "PGDrugComboBox", 2, "carp", "Carprofen", "", true},
+        {"caret inside, generic", "PGDrugComboBox", 1, "carp", "Carprofen", "", true, true},
+        {"caret inside, Backspace", "PGDrugComboBox", 1, "<", "", "Select Drug to Prescribe", false, true},
+        {"click, brand", "PGDrugComboBoxBrand", 1, "rima", "Carprofen", "Rimadyl", true},
+        {"caret inside, brand", "PGDrugComboBoxBrand", 2, "rima", "Carprofen", "Rimadyl", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        writer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(writer));
+        QComboBox *drugBox = box(c.box);
+        QLineEdit *edit = drugBox->lineEdit();
+        const QPoint insidePrompt(edit->width() / 3, edit->height() / 2);
+        if (c.clicks == 0) {
+            drugBox->setFocus(Qt::TabFocusReason);
+        } else {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, insidePrompt);
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(drugBox->hasFocus());
+        EXPECT_EQ(edit->selectedText(), PrescriptionGenerator::NoDrugText);
+        if (c.clicks == 2) {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, insidePrompt);
+            EXPECT_EQ(edit->selectedText(), PrescriptionGenerator::NoDrugText);
+        }
+        if (c.caretMoved) {
+            QTest::keyClick(drugBox, Qt::Key_Right);
+            QTest::keyClick(drugBox, Qt::Key_Left);
+            ASSERT_FALSE(edit->hasSelectedText());
+            ASSERT_GT(edit->cursorPosition(), 0);
+        }
+        type(drugBox, QLatin1String(c.keys));
+        EXPECT_EQ(box("PGDrugComboBox")->currentText(), QLatin1String(c.generic));
+        EXPECT_EQ(box("PGDrugComboBoxBrand")->currentText(), QLatin1String(c.brand));
+        EXPECT_EQ(writer->DrugChosen(), c.drugChosen);
+        writer->close();
+    }
+    EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
 class RecordingHelpEngine : public HelpEngine {

@@ -25,7 +25,7 @@ protected:
                     env.programFile(QStringLiteral("prnPrescription.htm")));
         Settings::WriteSettingFlag(QStringLiteral("UseDefaultPrinter"), false);
         PrintSink::setPdfOutput(pdf());
-        PrintSink::setDialogHandler([this](QPrinter &) {
+        PrintSink::setDialogHandler([this](QPrinter &, QWidget *) {
             ++printDialogs;
             return printDialogAnswer;
         });

@@ -140,7 +140,7 @@ protected:
         setUseDefaultPrinter(QStringLiteral("True"));
         PageSetup::createDefaultsIfMissing();
         PrintSink::setPdfOutput(pdf());
-        PrintSink::setDialogHandler([this](QPrinter &) {
+        PrintSink::setDialogHandler([this](QPrinter &, QWidget *) {
             ++printDialogs;
             return printDialogAnswer;
         });

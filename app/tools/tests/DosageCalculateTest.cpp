@@ -331,4 +331,23 @@ TEST_F(DosageCalculate, TheProgramsComponentGivesTheDosageOfTheExampleDog)
     EXPECT_EQ(messages.boxes()[0].prompt, QStringLiteral("An overflow has occurred. Please enter smaller numbers."));
 }
 
+// A keyboard user: Enter moves on from each box and the weight option until Calculate Dosage
+// has the focus, and Enter there (Return or the keypad's Enter) presses it.
+TEST_F(DosageCalculate, EnterMovesOntoCalculateDosageAndPressesIt)
+{
+    useRealComponent();
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(enter == Qt::Key_Return ? "Return" : "keypad Enter");
+        open();
+        edit("txtWeight")->setFocus(Qt::OtherFocusReason);
+        for (const char *keys : {"^22\n", "\n", "^10\n", "\n", "^250\n"})
+            type(QApplication::focusWidget(), QLatin1String(keys));
+        ASSERT_EQ(focused(), QStringLiteral("cmdCalculate"));
+        QTest::keyClick(QApplication::focusWidget(), enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(text("txtResult"), QStringLiteral("Dose: 99.79 mg = 0.40 tablet(s)"));
+        control<QPlainTextEdit>(QStringLiteral("txtResult"))->clear();
+    }
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
 }

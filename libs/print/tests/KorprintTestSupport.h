@@ -103,7 +103,7 @@ protected:
             addPracticeSettings();
         PageSetup::createDefaultsIfMissing();
         PrintSink::setPdfOutput(pdf());
-        PrintSink::setDialogHandler([this](QPrinter &) {
+        PrintSink::setDialogHandler([this](QPrinter &, QWidget *) {
             ++printDialogs;
             if (duringDialog)
                 duringDialog();

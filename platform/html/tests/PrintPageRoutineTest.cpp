@@ -49,7 +49,7 @@ protected:
         PageSetup::setHeader(QStringLiteral("someone else's header"));
         PageSetup::setFooter(QStringLiteral("someone else's footer"));
         PrintSink::setPdfOutput(pdf());
-        PrintSink::setDialogHandler([this](QPrinter &) {
+        PrintSink::setDialogHandler([this](QPrinter &, QWidget *) {
             ++dialogsShown;
             return true;
         });
@@ -169,7 +169,7 @@ TEST_F(PrintPageRoutineTest, WithoutAPrinterOrADefaultPrinterThePrintDialogOpens
         QFile::remove(pdf());
         int dialogs = 0;
         bool offeredPdf = false;
-        PrintSink::setDialogHandler([&](QPrinter &printer) {
+        PrintSink::setDialogHandler([&](QPrinter &printer, QWidget *) {
             ++dialogs;
             offeredPdf = printer.outputFormat() == QPrinter::PdfFormat;
             // The user prints to a PDF file.
@@ -191,7 +191,7 @@ TEST_F(PrintPageRoutineTest, WithoutAPrinterOrADefaultPrinterThePrintDialogOpens
 
     // Printing at once is the same: with nothing to print at once to, the dialog asks.
     PrintSink::setPrinterLookup([] { return PrintSink::Printers{}; });
-    PrintSink::setDialogHandler([this](QPrinter &) {
+    PrintSink::setDialogHandler([this](QPrinter &, QWidget *) {
         ++dialogsShown;
         return false;
     });
@@ -199,10 +199,29 @@ TEST_F(PrintPageRoutineTest, WithoutAPrinterOrADefaultPrinterThePrintDialogOpens
     EXPECT_EQ(dialogsShown, 1);
 }
 
+// The print dialog opens over the window whose button started the print; without one, over
+// the view's own window.
+TEST_F(PrintPageRoutineTest, ThePrintDialogOpensOverTheWindowThatStartedThePrint)
+{
+    QWidget viewWindow;
+    view.setParent(&viewWindow);
+    view.Navigate2(page(TwoPageSheet));
+    QWidget starter;
+    QList<QWidget *> parents;
+    PrintSink::setDialogHandler([&](QPrinter &, QWidget *parent) {
+        parents << parent;
+        return false;
+    });
+    PrintPageRoutine::run(view, PrintPageRoutine::DialogChoice::Show, QStringLiteral("DXO"), &starter);
+    PrintPageRoutine::run(view, PrintPageRoutine::DialogChoice::Show);
+    view.setParent(nullptr);
+    EXPECT_EQ(parents, (QList<QWidget *>{&starter, &viewWindow}));
+}
+
 TEST_F(PrintPageRoutineTest, ACancelledDialogIsNotAPrintAndRestoresTheFooter)
 {
     view.Navigate2(page(TwoPageSheet));
-    PrintSink::setDialogHandler([](QPrinter &) { return false; });
+    PrintSink::setDialogHandler([](QPrinter &, QWidget *) { return false; });
     const PrintOutcome outcome = PrintPageRoutine::run(view, PrintPageRoutine::DialogChoice::Show);
     EXPECT_EQ(outcome.result, PrintResult::Cancelled);
     EXPECT_FALSE(outcome.printed());

@@ -3,10 +3,12 @@
 class QDialog;
 class QWidget;
 
-// The interaction windows open one another modally: the entry viewer over the window whose
-// list was clicked, the category viewer over the entry viewer, the question over the category
-// viewer. Each exec() runs inside its opener's handler, so the chain closes from the innermost
-// window out, with done(), and a window is unloaded by its opener once its exec() has returned.
+// Modal windows open over the window they serve: the interaction windows over one another (the
+// entry viewer over the window whose list was clicked, the category viewer over the entry
+// viewer, the question over the category viewer), a print's options over the window whose
+// button started the print. Each exec() runs inside its opener's handler, so the chain closes
+// from the innermost window out, with done(), and a window is unloaded by its opener once its
+// exec() has returned.
 namespace ModalChain {
 
 enum class Placement { OverOwner, ScreenCentre };
