@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFont>
 
 #include <gtest/gtest.h>
 
@@ -14,5 +15,8 @@ int main(int argc, char **argv)
         qputenv("DXO_PROGRAM_DIR", DXO_TEST_PROGRAM_DIR);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The windows' geometry follows the application font: every test starts at the design size
+    // in a face the install script provides, whatever the machine's desktop font.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     return RUN_ALL_TESTS();
 }
