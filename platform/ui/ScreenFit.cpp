@@ -46,6 +46,9 @@ const char *const ScrollAreaName = "ScreenFitScrollArea";
 // for controls at fixed places, the size it was given and the room its controls take.
 QSize neededSize(QWidget *window)
 {
+    // A window of fixed size (set by its code or by its layout) cannot shrink at all.
+    if (window->minimumSize() == window->maximumSize())
+        return window->minimumSize();
     if (QLayout *layout = window->layout()) {
         layout->activate();
         return window->minimumSize().expandedTo(layout->minimumSize());
@@ -66,7 +69,8 @@ QScrollArea *wrapInScrollArea(QWidget *window, const QSize &needed)
     if (layout)
         content->setLayout(layout); // takes the layout and the controls it manages
     // Controls at fixed places keep their places and whether they show.
-    for (QObject *child : window->children()) {
+    const QObjectList children = window->children(); // a copy: moving a control changes the list
+    for (QObject *child : children) {
         auto *control = qobject_cast<QWidget *>(child);
         if (!control || control->isWindow())
             continue;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QRect>
 
+class QScrollArea;
 class QWidget;
 
 // Keeps the program's windows wholly on their screen: a window that would run past an edge of
@@ -23,7 +24,7 @@ void keepOnScreen(QWidget *window);
 void fitInto(QWidget *window, const QRect &available);
 
 // The scroll area fitInto put the window's content in, or null while the window fits.
-class QScrollArea *scrollArea(const QWidget *window);
+QScrollArea *scrollArea(const QWidget *window);
 
 // Gives a window whose controls stand at fixed places a new fixed size: its own, or its
 // content's once that scrolls, and fits it onto its screen again.

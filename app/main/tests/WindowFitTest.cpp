@@ -35,6 +35,7 @@
 #include <QCheckBox>
 #include <QMap>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
 #include <QStyleOptionButton>
@@ -181,13 +182,14 @@ QString captionCut(QWidget *control)
     return {};
 }
 
-// The program's own controls: named, shown, not the parts Qt builds inside its widgets.
+// The program's own controls: named, shown, not the parts Qt builds inside its widgets (nor the
+// main window's buttons of no size that only take the menu titles' keys).
 QList<QWidget *> controlsOf(QWidget *window)
 {
     QList<QWidget *> controls;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))
-            || !widget->isVisibleTo(window) || widget->isWindow())
+            || !widget->isVisibleTo(window) || widget->isWindow() || widget->size().isEmpty())
             continue;
         controls << widget;
     }
@@ -298,7 +300,9 @@ TEST_F(WindowFit, OnASmallScreenEveryControlCanBeReached)
                 EXPECT_TRUE(available.contains(window->frameGeometry()))
                     << window->frameGeometry().width() << "x" << window->frameGeometry().height();
                 for (QWidget *control : controlsOf(window.get()))
-                    EXPECT_TRUE(reachable(control, window.get())) << control->objectName().toStdString();
+                    EXPECT_TRUE(reachable(control, window.get()))
+                        << control->objectName().toStdString() << " at "
+                        << control->mapTo(window.get(), QPoint()).x() << "," << control->mapTo(window.get(), QPoint()).y();
                 window->close();
             }
             Forms::unloadAll();
