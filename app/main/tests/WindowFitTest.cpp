@@ -251,6 +251,12 @@ TEST_F(WindowFit, EveryCaptionFitsAndNoControlsRunIntoEachOtherAtEightToTwelvePo
                 EXPECT_TRUE(cut.isEmpty()) << control->objectName().toStdString() << ": " << cut.toStdString();
             }
             const QSet<QString> pairs = overlaps(window.get());
+            // Captions never lie over captions, not even at the design size (a chart's columns).
+            for (QWidget *a : controlsOf(window.get()))
+                for (QWidget *b : controlsOf(window.get()))
+                    if (a < b && qobject_cast<QLabel *>(a) && qobject_cast<QLabel *>(b) && a->parentWidget() == b->parentWidget())
+                        EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                            << a->objectName().toStdString() << " and " << b->objectName().toStdString();
             if (points == 8) {
                 designOverlaps[QLatin1String(c.name)] = pairs;
             } else {
