@@ -2,6 +2,7 @@
 // the buttons and the progress label under them, and the three result lists on the right.
 #include "InteractionMatrix.h"
 
+#include "DesignScale.h"
 #include "NamedControl.h"
 
 #include <QComboBox>
@@ -44,7 +45,7 @@ QFrame *header(QWidget *parent)
 
     auto *layout = new QHBoxLayout(frame);
     layout->addWidget(image);
-    layout->addSpacing(8);
+    layout->addSpacing(DesignScale::pixels(8));
     layout->addWidget(title);
     layout->addStretch(1);
     layout->addWidget(notCompleted);
@@ -63,7 +64,7 @@ void InteractionMatrix::buildControls()
         QLabel *caption = named(new QLabel(QStringLiteral("Drug #%1").arg(i + 1), this),
                                 QStringLiteral("Label%1").arg(i + 4));
         auto *box = named(new QComboBox(this), QStringLiteral("Combo_%1").arg(i));
-        box->setMinimumWidth(210);
+        box->setMinimumWidth(DesignScale::pixels(210));
         box->setEnabled(i == 0);
         caption->setBuddy(box);
         boxGrid->addWidget(caption, i, 0);
@@ -75,7 +76,7 @@ void InteractionMatrix::buildControls()
     m_update->setEnabled(false);
     m_clear = named(new QPushButton(QStringLiteral("Clear Drugs"), this), QStringLiteral("cmdClear"));
     m_helpButton = named(new QPushButton(QStringLiteral("?"), this), QStringLiteral("cmdIMHelp"));
-    m_helpButton->setFixedWidth(32);
+    m_helpButton->setFixedWidth(DesignScale::pixels(32));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_update);
     buttons->addWidget(m_clear);
@@ -88,11 +89,11 @@ void InteractionMatrix::buildControls()
     m_progress->setPalette(white);
     m_progress->setFrameShape(QFrame::Panel);
     m_progress->setFrameShadow(QFrame::Sunken);
-    m_progress->setMinimumHeight(22);
+    m_progress->setMinimumHeight(DesignScale::pixels(22));
 
     auto *left = new QVBoxLayout;
     left->addLayout(boxGrid);
-    left->addSpacing(8);
+    left->addSpacing(DesignScale::pixels(8));
     left->addLayout(buttons);
     left->addWidget(m_progress);
     left->addStretch(1);
@@ -118,11 +119,11 @@ void InteractionMatrix::buildControls()
 
     auto *body = new QHBoxLayout;
     body->addLayout(left);
-    body->addSpacing(12);
+    body->addSpacing(DesignScale::pixels(12));
     body->addLayout(right, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(header(this));
     layout->addLayout(body, 1);
-    resize(820, 540);
+    resize(DesignScale::pixels(QSize(820, 540)));
 }

@@ -1,5 +1,6 @@
 #include "InteractionViewer.h"
 
+#include "DesignScale.h"
 #include "ErrorBoundary.h"
 #include "Forms.h"
 #include "IViewerHost.h"
@@ -47,7 +48,7 @@ InteractionViewer::InteractionViewer(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(textRow, 1);
     layout->addLayout(buttons);
-    resize(480, 300);
+    resize(DesignScale::pixels(QSize(480, 300)));
 
     connectGuarded(m_ok, &QPushButton::clicked, this, [this](bool) { accept(); });
     connectGuarded(m_upDown, &UpDownButtons::downClick, this, [this] { nextEntry(); });

@@ -1,5 +1,7 @@
 #include "UpDownButtons.h"
 
+#include "DesignScale.h"
+
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -10,7 +12,7 @@ QToolButton *arrow(QWidget *parent, Qt::ArrowType type, const char *name)
     button->setObjectName(QLatin1String(name));
     button->setArrowType(type);
     button->setAutoRepeat(true);
-    button->setFixedSize(22, 18);
+    button->setFixedSize(DesignScale::pixels(QSize(22, 18)));
     return button;
 }
 }

@@ -1,5 +1,6 @@
 #include "frmCatViewer.h"
 
+#include "DesignScale.h"
 #include "ClassCode.h"
 #include "DxoError.h"
 #include "ErrorBoundary.h"
@@ -60,7 +61,7 @@ frmCatViewer::frmCatViewer(QWidget *parent)
     layout->addLayout(title);
     layout->addWidget(m_drugs, 1);
     layout->addLayout(buttons);
-    resize(320, 360);
+    resize(DesignScale::pixels(QSize(320, 360)));
 
     connectGuarded(m_close, &QPushButton::clicked, this, [this](bool) { reject(); });
     ListEntryChoice::connect(m_drugs, this, [this] { List1_Click(); });

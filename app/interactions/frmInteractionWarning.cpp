@@ -1,5 +1,6 @@
 #include "frmInteractionWarning.h"
 
+#include "DesignScale.h"
 #include "AppGlobals.h"
 #include "ErrorBoundary.h"
 #include "ExtendedCheck.h"
@@ -55,7 +56,7 @@ void frmInteractionWarning::buildControls()
     };
     m_showAll = button("cmdShowAll", "Show All Interactions");
     m_help = button("cmdHelp", "?");
-    m_help->setFixedWidth(32);
+    m_help->setFixedWidth(DesignScale::pixels(32));
     m_continue = button("cmdContinue", "Continue");
     m_cancel = button("cmdCancel", "Cancel");
     m_progress = new QLabel(this);
@@ -72,7 +73,7 @@ void frmInteractionWarning::buildControls()
     layout->addWidget(intro);
     layout->addWidget(m_lists, 1);
     layout->addLayout(buttons);
-    resize(760, 520);
+    resize(DesignScale::pixels(QSize(760, 520)));
 }
 
 QListWidget *frmInteractionWarning::List1() const { return m_lists->List1(); }

@@ -1,5 +1,6 @@
 #include "frmInteractionWarningExt.h"
 
+#include "DesignScale.h"
 #include "ErrorBoundary.h"
 #include "ScreenFit.h"
 #include "ViewerLists.h"
@@ -38,7 +39,7 @@ frmInteractionWarningExt::frmInteractionWarningExt(QWidget *parent)
     layout->addWidget(intro);
     layout->addWidget(m_lists, 1);
     layout->addLayout(buttons);
-    resize(760, 520);
+    resize(DesignScale::pixels(QSize(760, 520)));
     // Its entries open the entry viewer, one at a time; each viewer closed moves this window on.
     m_viewerLists = std::make_unique<ViewerLists>(List1(), List2(), List3(), [this] { stepAside(); });
 }
@@ -66,7 +67,8 @@ void frmInteractionWarningExt::showEvent(QShowEvent *event)
 
 void frmInteractionWarningExt::stepAside()
 {
-    move(pos() + QPoint(Step, Step));
+    const int step = DesignScale::pixels(Step);
+    move(pos() + QPoint(step, step));
     ScreenFit::keepOnScreen(this);
 }
 

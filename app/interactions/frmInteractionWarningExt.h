@@ -21,7 +21,7 @@ public:
     explicit frmInteractionWarningExt(QWidget *parent = nullptr);
     ~frmInteractionWarningExt() override;
 
-    static constexpr int Step = 20; // 300 twips
+    static constexpr int Step = 20; // design pixels: 300 twips
 
     void fill(const WarningLists &lists);
 

@@ -1,5 +1,6 @@
 #include "DGIPopup.h"
 
+#include "DesignScale.h"
 #include "ClassCode.h"
 #include "IGeneralInteractionsByDrug.h"
 #include "ObjectFactory.h"
@@ -29,7 +30,7 @@ DGIPopup::DGIPopup(QWidget *parent)
     layout->addLayout(heading);
     layout->addWidget(m_DGInteractionTextBox, 1);
     layout->addLayout(buttons);
-    resize(480, 300);
+    resize(DesignScale::pixels(QSize(480, 300)));
 }
 
 void DGIPopup::frmInit()

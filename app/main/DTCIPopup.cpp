@@ -1,5 +1,6 @@
 #include "DTCIPopup.h"
 
+#include "DesignScale.h"
 #include "ClassCode.h"
 #include "ICategoryInteractionsByDrug.h"
 #include "ListEntryChoice.h"
@@ -25,7 +26,7 @@ DTCIPopup::DTCIPopup(QWidget *parent)
     m_DTCInteractionTextBox = interactionText(QStringLiteral("DTCInteractionTextBox"));
     m_DTCIDrugListBox = new QListWidget(this);
     m_DTCIDrugListBox->setObjectName(QStringLiteral("DTCIDrugListBox"));
-    m_DTCIDrugListBox->setMinimumHeight(110);
+    m_DTCIDrugListBox->setMinimumHeight(DesignScale::pixels(110));
 
     auto *heading = new QGridLayout;
     heading->addWidget(label(QStringLiteral("How the category:")), 0, 0);
@@ -51,12 +52,12 @@ DTCIPopup::DTCIPopup(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(heading);
     layout->addWidget(m_DTCInteractionTextBox, 2);
-    layout->addSpacing(6);
+    layout->addSpacing(DesignScale::pixels(6));
     layout->addLayout(members);
     layout->addWidget(m_DTCIDrugListBox, 1);
     layout->addWidget(hint);
     layout->addLayout(buttons);
-    resize(500, 460);
+    resize(DesignScale::pixels(QSize(500, 460)));
 
     ListEntryChoice::connect(m_DTCIDrugListBox, this, [this] { DTCIDrugListBox_Click(); });
 }

@@ -1,5 +1,6 @@
 #include "DTDIPopup.h"
 
+#include "DesignScale.h"
 #include "ClassCode.h"
 #include "ErrorBoundary.h"
 #include "IDrugInteractionsByDrug.h"
@@ -32,7 +33,7 @@ DTDIPopup::DTDIPopup(QWidget *parent)
     auto *view = new QPushButton(QStringLiteral("View"), this);
     view->setObjectName(QStringLiteral("Command1"));
     view->setAutoDefault(false);
-    view->setMinimumWidth(90);
+    view->setMinimumWidth(DesignScale::pixels(90));
     view->setToolTip(QStringLiteral("Show the other drug in the main window"));
 
     auto *buttons = new QHBoxLayout;
@@ -45,7 +46,7 @@ DTDIPopup::DTDIPopup(QWidget *parent)
     layout->addLayout(heading);
     layout->addWidget(m_DTDInteractionTextBox, 1);
     layout->addLayout(buttons);
-    resize(480, 320);
+    resize(DesignScale::pixels(QSize(480, 320)));
 
     connectGuarded(view, &QPushButton::clicked, this, [this](bool) { Command1_Click(); });
 }

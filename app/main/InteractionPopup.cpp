@@ -1,5 +1,6 @@
 #include "InteractionPopup.h"
 
+#include "DesignScale.h"
 #include "DxoError.h"
 #include "ErrorBoundary.h"
 #include "Forms.h"
@@ -44,7 +45,7 @@ QPlainTextEdit *InteractionPopup::interactionText(const QString &name)
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(name);
     m_text->setReadOnly(true);
-    m_text->setMinimumHeight(120);
+    m_text->setMinimumHeight(DesignScale::pixels(120));
     m_text->viewport()->installEventFilter(this);
     return m_text;
 }
@@ -54,7 +55,7 @@ QPushButton *InteractionPopup::closeButton(const QString &name)
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(name);
     m_close->setAutoDefault(false);
-    m_close->setMinimumWidth(90);
+    m_close->setMinimumWidth(DesignScale::pixels(90));
     connectGuarded(m_close, &QPushButton::clicked, this, [this](bool) { hide(); });
     return m_close;
 }

@@ -3,6 +3,7 @@
 #include "QELInterfaceMain.h"
 
 #include "ButtonBar.h"
+#include "DesignScale.h"
 #include "CustomizeBrowserPane.h"
 #include "DosageCalc.h"
 #include "DrugSearchPanel.h"
@@ -140,17 +141,17 @@ QELInterfaceMain::QELInterfaceMain(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
-    layout->setSpacing(6);
+    layout->setSpacing(DesignScale::pixels(6));
     layout->addWidget(buildTitleBar());
     auto *body = new QVBoxLayout;
     body->setContentsMargins(8, 0, 8, 0);
-    body->setSpacing(6);
+    body->setSpacing(DesignScale::pixels(6));
     body->addWidget(buildDrugBar());
     body->addWidget(m_tabs, 1);
     layout->addLayout(body, 1);
 
     wire();
-    resize(940, 700);
+    resize(DesignScale::pixels(QSize(940, 700)));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -223,7 +224,7 @@ QWidget *QELInterfaceMain::buildTitleBar()
 
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(2, 0, 2, 0);
-    layout->setSpacing(0);
+    layout->setSpacing(DesignScale::pixels(0));
     layout->addWidget(m_lblFileMenu);
     layout->addWidget(m_cmdFileWork);
     layout->addWidget(m_lblOptionsMenu);
@@ -267,7 +268,7 @@ QWidget *QELInterfaceMain::buildDrugBar()
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(history);
-    layout->addSpacing(12);
+    layout->addSpacing(DesignScale::pixels(12));
     layout->addWidget(lblCD);
     layout->addWidget(m_txtCurrentDrug, 1);
     layout->addWidget(picture(QStringLiteral("Image1"), 40));
@@ -294,7 +295,7 @@ QWidget *QELInterfaceMain::buildStartTab()
     auto *quickMenu = new QGroupBox(QStringLiteral("Quick Menu"), page);
     quickMenu->setObjectName(QStringLiteral("Frame5"));
     auto *menuLayout = new QVBoxLayout(quickMenu);
-    menuLayout->setSpacing(10);
+    menuLayout->setSpacing(DesignScale::pixels(10));
     menuLayout->setContentsMargins(16, 16, 16, 16);
     const std::pair<const char *, const char *> buttons[] = {
         {"qmSearch", "Search"},
@@ -305,7 +306,7 @@ QWidget *QELInterfaceMain::buildStartTab()
     };
     for (const auto &[name, caption] : buttons) {
         QPushButton *button = newButton(QLatin1String(name), QLatin1String(caption), quickMenu);
-        button->setMinimumSize(200, 34);
+        button->setMinimumSize(DesignScale::pixels(QSize(200, 34)));
         menuLayout->addWidget(button);
     }
     menuLayout->addStretch(1);
@@ -322,7 +323,7 @@ QWidget *QELInterfaceMain::buildStartTab()
 
     auto *layout = new QHBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(16);
+    layout->setSpacing(DesignScale::pixels(16));
     layout->addWidget(quickMenu);
     layout->addWidget(welcome, 1);
     return page;
@@ -346,7 +347,7 @@ QWidget *QELInterfaceMain::buildSearchTab()
         m_options[i]->setToolTip(QStringLiteral("Search by %1").arg(QLatin1String(modes[i])));
         m_boxes[i] = new QComboBox(page);
         m_boxes[i]->setObjectName(QStringLiteral("Combo%1").arg(i + 1));
-        m_boxes[i]->setMinimumWidth(300);
+        m_boxes[i]->setMinimumWidth(DesignScale::pixels(300));
         m_boxes[i]->setMaxVisibleItems(20);
         label->setBuddy(m_boxes[i]);
         form->addWidget(label, i + 1, 0);
@@ -371,7 +372,7 @@ QWidget *QELInterfaceMain::buildSearchTab()
     QLabel *headerExt = newLabel(QStringLiteral("SearchOutputHeaderExt"), QString(), page);
     m_searchOutputList = new QListWidget(page);
     m_searchOutputList->setObjectName(QStringLiteral("SearchOutputList"));
-    m_searchOutputList->setMinimumWidth(260);
+    m_searchOutputList->setMinimumWidth(DesignScale::pixels(260));
     // The result column keeps its room while hidden, so the boxes do not move when it shows.
     for (QWidget *result : std::initializer_list<QWidget *>{header, headerExt, m_searchOutputList}) {
         QSizePolicy policy = result->sizePolicy();
@@ -381,14 +382,14 @@ QWidget *QELInterfaceMain::buildSearchTab()
         result->setSizePolicy(policy);
     }
     auto *right = new QVBoxLayout;
-    right->setSpacing(4);
+    right->setSpacing(DesignScale::pixels(4));
     right->addWidget(header);
     right->addWidget(headerExt);
     right->addWidget(m_searchOutputList, 1);
 
     auto *layout = new QHBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 8);
-    layout->setSpacing(24);
+    layout->setSpacing(DesignScale::pixels(24));
     layout->addLayout(left, 3);
     layout->addLayout(right, 2);
 
@@ -420,8 +421,8 @@ QWidget *QELInterfaceMain::buildDrugInfoTab()
     auto *categoryList = m_diCategoryInteractionsList = new QListWidget(page);
     categoryList->setObjectName(QStringLiteral("diCategoryInteractionsList"));
     // Room for a long category name such as "Nonsteroidal Anti-inflammatory Drugs".
-    drugList->setMinimumWidth(250);
-    categoryList->setMinimumWidth(250);
+    drugList->setMinimumWidth(DesignScale::pixels(250));
+    categoryList->setMinimumWidth(DesignScale::pixels(250));
 
     // The pane keeps its place while hidden, until the first drug shows it.
     QSizePolicy policy = m_webBrowser1->sizePolicy();
@@ -489,11 +490,11 @@ QWidget *QELInterfaceMain::buildChartsTab()
 
     auto column = [page](const QString &title, const std::vector<std::pair<const char *, const char *>> &buttons) {
         auto *box = new QVBoxLayout;
-        box->setSpacing(8);
+        box->setSpacing(DesignScale::pixels(8));
         box->addWidget(heading(title, page));
         for (const auto &[name, caption] : buttons) {
             QPushButton *button = newButton(QLatin1String(name), QLatin1String(caption), page);
-            button->setMinimumHeight(30);
+            button->setMinimumHeight(DesignScale::pixels(30));
             box->addWidget(button);
         }
         box->addStretch(1);
@@ -501,7 +502,7 @@ QWidget *QELInterfaceMain::buildChartsTab()
     };
     auto *layout = new QHBoxLayout(page);
     layout->setContentsMargins(16, 16, 16, 8);
-    layout->setSpacing(32);
+    layout->setSpacing(DesignScale::pixels(32));
     layout->addLayout(column(QStringLiteral("Devedudezazur Agents"),
                              {{"cmdAPCats", "Devedudezazur Agents in Cats"},
                               {"cmdAPCattle", "Devedudezazur Agents in Cattle"},

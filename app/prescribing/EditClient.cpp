@@ -1,5 +1,6 @@
 #include "EditClient.h"
 
+#include "DesignScale.h"
 #include "AppGlobals.h"
 #include "AutoCompleteCombo.h"
 #include "ClientEditorData.h"
@@ -66,7 +67,7 @@ EditClient::EditClient(QWidget *parent)
         grid->addWidget(new QLabel(QLatin1String(field.caption), this), row, 0);
         grid->addWidget(edit, row++, 1);
     }
-    m_fields.first()->setMinimumWidth(280);
+    m_fields.first()->setMinimumWidth(DesignScale::pixels(280));
     grid->addWidget(new QLabel(QStringLiteral("Patient Name:"), this), row, 0);
     grid->addWidget(m_patients, row++, 1);
     auto *patientButtons = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "EditPatient.h"
 
+#include "DesignScale.h"
 #include "AppGlobals.h"
 #include "AutoCompleteCombo.h"
 #include "ClientEditorSql.h"
@@ -63,7 +64,7 @@ EditPatient::EditPatient(QWidget *parent)
     buttons->addWidget(m_save);
     buttons->addWidget(cancel);
     grid->addLayout(buttons, 3, 0, 1, 2);
-    m_name->setMinimumWidth(240);
+    m_name->setMinimumWidth(DesignScale::pixels(240));
 
     PrepareAutoCompleteCombo(m_type);
     auto *events = new ComboBoxEvents(m_type);

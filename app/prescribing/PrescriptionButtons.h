@@ -7,14 +7,15 @@
 
 // The frequency and duration row for a frequency unit: "As Needed" and "Once" hide "every"
 // and the frequency amount; "Once" also reads "repeat in" and moves the duration boxes 480
-// twips right (15 twips to a pixel). Lengths are in twips.
+// twips right. Lengths are in twips (DesignScale); the row stands 210 twips further right than
+// first drawn, so the frequency box holds "As Needed".
 struct FrequencyLayout {
     bool everyShown;          // Label4 and txtTimesAmount
     QString durationCaption;  // Label5
     int durationCaptionWidth; // Label5
     int forAmountLeft;        // txtForAmount
     int forUnitsLeft;         // cmbForUnits
-    static constexpr int DurationCaptionLeft = 5880;
+    static constexpr int DurationCaptionLeft = 6090;
     static constexpr int DurationCaptionTop = 4125;
 
     static FrequencyLayout forUnit(const QString &frequencyUnit);

@@ -5,6 +5,7 @@
 #include "ComboBoxEvents.h"
 #include "ComboChain.h"
 #include "ComboPrompt.h"
+#include "DesignScale.h"
 #include "DosageCalc.h"
 #include "DurationKeyFilter.h"
 #include "DxoError.h"
@@ -34,8 +35,6 @@ const QStringList GiveUnits = QStringLiteral("Tablets,Capsules,Milliliters,Teasp
                                   .split(QLatin1Char(','));
 const QStringList TimesUnits = QStringLiteral("Hours,Days,Weeks,Minutes,Months,Years,Once,As Needed").split(QLatin1Char(','));
 const QStringList ForUnits = QStringLiteral("Hours,Days,Weeks,Minutes,Months,Years").split(QLatin1Char(','));
-
-constexpr int TwipsPerPixel = 15;
 
 ComboBoxEvents *eventsOf(QComboBox *box)
 {
@@ -308,11 +307,11 @@ void PrescriptionGenerator::applyFrequencyLayout()
     m_every->setVisible(layout.everyShown);
     m_timesAmount->setVisible(layout.everyShown);
     m_for->setText(layout.durationCaption);
-    m_for->setGeometry(FrequencyLayout::DurationCaptionLeft / TwipsPerPixel,
-                       FrequencyLayout::DurationCaptionTop / TwipsPerPixel,
-                       layout.durationCaptionWidth / TwipsPerPixel, m_for->height());
-    m_forAmount->move(layout.forAmountLeft / TwipsPerPixel, m_forAmount->y());
-    m_forUnits->move(layout.forUnitsLeft / TwipsPerPixel, m_forUnits->y());
+    const QRect caption = DesignScale::fromTwips(FrequencyLayout::DurationCaptionLeft, FrequencyLayout::DurationCaptionTop,
+                                                 layout.durationCaptionWidth, 0);
+    m_for->setGeometry(caption.x(), caption.y(), caption.width(), m_for->height());
+    m_forAmount->move(DesignScale::fromTwips(layout.forAmountLeft), m_forAmount->y());
+    m_forUnits->move(DesignScale::fromTwips(layout.forUnitsLeft), m_forUnits->y());
 }
 
 // --- Buttons -------------------------------------------------------------------------------

@@ -1,8 +1,9 @@
-// The writer's controls and where they stand. Positions are in pixels; the frequency row's
+// The writer's controls and where they stand. Positions are in design pixels (DesignScale); the frequency row's
 // duration part moves with the frequency unit (applyFrequencyLayout).
 #include "PrescriptionGenerator.h"
 
 #include "ClientPatientPicker.h"
+#include "DesignScale.h"
 #include "NamedControl.h"
 #include "ShortDate.h"
 #include "WrappingButton.h"
@@ -50,7 +51,7 @@ void PrescriptionGenerator::buildControls()
 {
     setObjectName(QStringLiteral("PrescriptionGenerator"));
     setWindowTitle(QStringLiteral("Prescription Generator"));
-    setFixedSize(820, 456);
+    setFixedSize(DesignScale::pixels(QSize(820, 456)));
 
     // Drawn first, so the dose rows stand on it.
     auto *doseFrame = named(new QGroupBox(this), "Frame2", QRect(8, 256, 608, 120));
@@ -79,10 +80,11 @@ void PrescriptionGenerator::buildControls()
     m_giveUnits = unitBox(this, "cmbGiveUnits", QStringLiteral("Tablets"), QRect(100, 271, 112, 26));
     m_every = label(this, "Label4", QStringLiteral("every"), QRect(218, 275, 38, 18));
     m_timesAmount = amountBox(this, "txtTimesAmount", QRect(258, 271, 40, 26));
-    m_timesUnits = unitBox(this, "cmbTimesUnits", QStringLiteral("Hour"), QRect(302, 271, 86, 26));
-    m_for = label(this, "Label5", QStringLiteral("for"), QRect(392, 275, 25, 18));
-    m_forAmount = amountBox(this, "txtForAmount", QRect(416, 271, 64, 26));
-    m_forUnits = unitBox(this, "cmbForUnits", QStringLiteral("Hours"), QRect(488, 271, 92, 26));
+    // Wide enough for "As Needed"; the duration boxes follow (FrequencyLayout).
+    m_timesUnits = unitBox(this, "cmbTimesUnits", QStringLiteral("Hour"), QRect(302, 271, 100, 26));
+    m_for = label(this, "Label5", QStringLiteral("for"), QRect(406, 275, 25, 18));
+    m_forAmount = amountBox(this, "txtForAmount", QRect(432, 271, 52, 26));
+    m_forUnits = unitBox(this, "cmbForUnits", QStringLiteral("Hours"), QRect(492, 271, 88, 26));
 
     label(this, "Label6", QStringLiteral("Starting On:"), QRect(16, 310, 92, 18));
     m_startDate = named(new QDateEdit(this), "DatePicker", QRect(112, 306, 140, 26));

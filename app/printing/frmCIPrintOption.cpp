@@ -1,5 +1,6 @@
 #include "frmCIPrintOption.h"
 
+#include "DesignScale.h"
 #include "ClientInfoOptionData.h"
 #include "ErrorBoundary.h"
 #include "Forms.h"
@@ -25,7 +26,7 @@ void frmCIPrintOption::buildControls()
     setObjectName(QStringLiteral("frmCIPrintOption"));
     setWindowTitle(QStringLiteral("Client Info Print Option:"));
     setModal(true);
-    setFixedSize(352, 176);
+    setFixedSize(DesignScale::pixels(QSize(352, 176)));
 
     named(new QLabel(QStringLiteral("Show \"Client Info\" for which type of Animals?"), this), "Label1",
           QRect(12, 10, 328, 20));

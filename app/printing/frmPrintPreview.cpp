@@ -1,5 +1,6 @@
 #include "frmPrintPreview.h"
 
+#include "DesignScale.h"
 #include "BrowserCustomizer.h"
 #include "CustomizeBrowserPane.h"
 #include "DrugPageData.h"
@@ -21,7 +22,7 @@ frmPrintPreview::frmPrintPreview(QWidget *parent)
     setObjectName(QStringLiteral("frmPrintPreview"));
     setWindowTitle(QStringLiteral("Print Preview"));
     setModal(true);
-    setFixedSize(722, 537);
+    setFixedSize(DesignScale::pixels(QSize(722, 537)));
 
     m_view = new HtmlView(this);
     m_view->setObjectName(QStringLiteral("WebBrowser3"));

@@ -1,5 +1,6 @@
 #include "ReminderDialog.h"
 
+#include "DesignScale.h"
 #include "AppGlobals.h"
 #include "ErrorBoundary.h"
 #include "MessageService.h"
@@ -27,20 +28,23 @@ ReminderDialog::ReminderDialog(QString flag, Texts texts, QWidget *parent)
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("Label1"));
     m_label->setTextFormat(Qt::PlainText);
+    // A long message wraps rather than widening the dialog past a small screen.
+    m_label->setWordWrap(true);
+    m_label->setMinimumWidth(DesignScale::pixels(300));
     m_dontDisplay = new QCheckBox(m_texts.checkBox, this);
     m_dontDisplay->setObjectName(QStringLiteral("chkDontDisplay"));
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setDefault(true);
-    m_ok->setMinimumWidth(80);
+    m_ok->setMinimumWidth(DesignScale::pixels(80));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_ok);
     if (m_texts.offersCancel) {
         m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
         m_cancel->setObjectName(QStringLiteral("cmdCancel"));
-        m_cancel->setMinimumWidth(80);
+        m_cancel->setMinimumWidth(DesignScale::pixels(80));
         buttons->addWidget(m_cancel);
         connectGuarded(m_cancel, &QPushButton::clicked, this, [this](bool) { buttonClicked(Answer::Cancel); });
     }

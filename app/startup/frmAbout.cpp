@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "DesignScale.h"
 #include "AppGlobals.h"
 #include "ProgramFolder.h"
 
@@ -79,11 +80,11 @@ frmAbout::frmAbout(QWidget *parent)
     m_build = label(QStringLiteral("lblBuild"), QStringLiteral("DB:"), this);
     m_copyright = label(QStringLiteral("lblCopyright"), QStringLiteral("Copyright"), this);
     m_copyright->setWordWrap(true);
-    m_copyright->setMinimumWidth(380);
+    m_copyright->setMinimumWidth(DesignScale::pixels(380));
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
-    ok->setMinimumWidth(90);
+    ok->setMinimumWidth(DesignScale::pixels(90));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *texts = new QVBoxLayout;
@@ -92,7 +93,7 @@ frmAbout::frmAbout(QWidget *parent)
     texts->addStretch();
     auto *top = new QHBoxLayout;
     top->addWidget(image);
-    top->addSpacing(10);
+    top->addSpacing(DesignScale::pixels(10));
     top->addLayout(texts, 1);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();

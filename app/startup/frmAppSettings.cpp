@@ -1,5 +1,6 @@
 #include "frmAppSettings.h"
 
+#include "DesignScale.h"
 #include "DxoError.h"
 #include "ErrorBoundary.h"
 #include "Preferences.h"
@@ -50,7 +51,7 @@ frmAppSettings::frmAppSettings(QWidget *parent)
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
     for (QPushButton *button : {m_ok, m_cancel}) {
         button->setAutoDefault(false);
-        button->setMinimumWidth(90);
+        button->setMinimumWidth(DesignScale::pixels(90));
     }
 
     auto *buttons = new QHBoxLayout;

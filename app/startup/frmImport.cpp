@@ -1,5 +1,6 @@
 #include "frmImport.h"
 
+#include "DesignScale.h"
 #include "AppGlobals.h"
 #include "ErrorBoundary.h"
 #include "ImportFolder.h"
@@ -62,7 +63,7 @@ frmImport::frmImport(QWidget *parent)
     layout->addWidget(m_path);
     layout->addLayout(lists, 1);
     layout->addLayout(buttons);
-    resize(560, 380);
+    resize(DesignScale::pixels(QSize(560, 380)));
 
     // The dialog opens on the current drive and folder, with the file list still empty.
     m_dirPath = QDir::currentPath();

@@ -1,5 +1,6 @@
 #include "frmPracticeInfo.h"
 
+#include "DesignScale.h"
 #include "AppGlobals.h"
 #include "DxoError.h"
 #include "ErrorBoundary.h"
@@ -90,7 +91,7 @@ frmPracticeInfo::frmPracticeInfo(QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton *button : {m_ok, m_cancel}) {
-        button->setMinimumWidth(90);
+        button->setMinimumWidth(DesignScale::pixels(90));
         buttons->addWidget(button);
     }
     buttons->addStretch();

@@ -1,12 +1,14 @@
 #include "frmProgress.h"
 
+#include "DesignScale.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
 namespace {
-// 3375 by 435 twips, the label 120 twips in and 3135 by 210 twips, at 15 twips a pixel.
+// 3375 by 435 twips, the label 120 twips in and 3135 by 210 twips, in design pixels.
 constexpr int kWidth = 225;
 constexpr int kHeight = 29;
 constexpr int kMargin = 8;
@@ -28,11 +30,13 @@ frmProgress::frmProgress(QWidget *parent)
 
     // The caption with all nine dots must fit, whatever the font.
     const QFontMetrics metrics(m_label->font());
-    const int labelWidth = std::max(kLabelWidth,
+    const int labelWidth = std::max(DesignScale::pixels(kLabelWidth),
                                     metrics.horizontalAdvance(QStringLiteral("Downloading Drug Database Update .........")));
-    const int labelHeight = std::max(kLabelHeight, metrics.height());
-    m_label->setGeometry(kMargin, kMargin, labelWidth, labelHeight);
-    setFixedSize(std::max(kWidth, labelWidth + 2 * kMargin), std::max(kHeight, labelHeight + 2 * kMargin));
+    const int labelHeight = std::max(DesignScale::pixels(kLabelHeight), metrics.height());
+    const int margin = DesignScale::pixels(kMargin);
+    m_label->setGeometry(margin, margin, labelWidth, labelHeight);
+    setFixedSize(std::max(DesignScale::pixels(kWidth), labelWidth + 2 * margin),
+                 std::max(DesignScale::pixels(kHeight), labelHeight + 2 * margin));
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

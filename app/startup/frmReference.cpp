@@ -1,5 +1,6 @@
 #include "frmReference.h"
 
+#include "DesignScale.h"
 #include "HtmlView.h"
 #include "ProgramFolder.h"
 
@@ -16,7 +17,7 @@ frmReference::frmReference(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-    resize(640, 560);
+    resize(DesignScale::pixels(QSize(640, 560)));
 }
 
 void frmReference::Navigate2(const QString &pageName)

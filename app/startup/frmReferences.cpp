@@ -1,5 +1,6 @@
 #include "frmReferences.h"
 
+#include "DesignScale.h"
 #include "ErrorBoundary.h"
 #include "ReferenceList.h"
 
@@ -32,7 +33,7 @@ frmReferences::frmReferences(QWidget *parent)
     layout->addWidget(header);
     layout->addSpacing(8);
     layout->addWidget(m_references, 1);
-    header->setMinimumWidth(440);
+    header->setMinimumWidth(DesignScale::pixels(440));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -7,6 +7,7 @@
 #include "DosageCalculation.h"
 #include "DosageDrugData.h"
 #include "DosagePageFragments.h"
+#include "DesignScale.h"
 #include "DxoError.h"
 #include "ErrorBoundary.h"
 #include "Forms.h"
@@ -18,6 +19,7 @@
 #include "MessageService.h"
 #include "NumberBox.h"
 #include "ProgramFolder.h"
+#include "ScreenFit.h"
 #include "ShowHelpTopic.h"
 
 #include <QApplication>
@@ -40,11 +42,9 @@
 
 namespace {
 
-constexpr double TwipsPerPixel = 15.0;
-
 int pixels(int twips)
 {
-    return qRound(twips / TwipsPerPixel);
+    return DesignScale::fromTwips(twips);
 }
 
 bool isUserFocus(const QEvent *event)
@@ -269,14 +269,14 @@ void DosageCalc::cmdExpandClick()
     if (m_expand->text() == QLatin1String(">")) {
         if (auto *main = dynamic_cast<QWidget *>(Forms::loaded<IMainWindow>()))
             move(main->pos() + QPoint(pixels(WideOffsetRight), pixels(WideOffsetDown)));
-        setFixedSize(pixels(WideWidth), pixels(WideHeight));
+        ScreenFit::setFixedContentSize(this, QSize(pixels(WideWidth), pixels(WideHeight)));
         m_line2->show();
         m_drugArea->show();
         m_expand->setText(QStringLiteral("<"));
         m_expand->setToolTip(QStringLiteral("Hide Drug Information"));
         m_drug->setFocus(Qt::OtherFocusReason);
     } else {
-        setFixedSize(pixels(NarrowWidth), pixels(NarrowHeight));
+        ScreenFit::setFixedContentSize(this, QSize(pixels(NarrowWidth), pixels(NarrowHeight)));
         m_line2->hide();
         m_drugArea->hide();
         m_expand->setText(QStringLiteral(">"));

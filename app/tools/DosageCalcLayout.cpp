@@ -1,7 +1,8 @@
 // The controls of the dosage calculator: where they sit, their captions, initial states,
-// colours and tab order. Positions are pixels at 15 twips each.
+// colours and tab order. Positions are design pixels (DesignScale).
 #include "DosageCalc.h"
 
+#include "DesignScale.h"
 #include "HtmlView.h"
 #include "NamedControl.h"
 
@@ -114,7 +115,7 @@ void DosageCalc::buildCalculatorArea(QWidget *area)
     m_calculate = named(new QPushButton(QStringLiteral("Calculate Dosage"), area), "cmdCalculate",
                         QRect(96, 286, 150, 30));
     m_result = readOnlyBox(area, "txtResult");
-    m_result->setGeometry(8, 326, 326, 84);
+    m_result->setGeometry(DesignScale::pixels(QRect(8, 326, 326, 84)));
     m_result->setPlainText(ResultPrompt);
     m_help = named(new QPushButton(QStringLiteral("?"), area), "cmdDCHelp", QRect(310, 418, 24, 24));
     m_expand = named(new QPushButton(QStringLiteral(">"), area), "cmdExpand", QRect(310, 6, 24, 22));

@@ -5,7 +5,7 @@
 #include "ErrorBoundary.h"
 #include "Forms.h"
 #include "ParasiteChart.h"
-#include "Twips.h"
+#include "DesignScale.h"
 
 #include <QComboBox>
 #include <QScreen>
@@ -40,8 +40,8 @@ void frmDevedudezazurChart::showEvent(QShowEvent *event)
 void frmDevedudezazurChart::build()
 {
     const ParasiteChart chart = ParasiteChart::load(m_tag);
-    const ChartLayout layout(chart.rowCount(), ChartLayout::WindowRowsPerColumn);
-    resize(Twips::toPixels(layout.width()), Twips::toPixels(layout.height()));
+    const ChartLayout layout(chart.rowCount(), ChartLayout::WindowRowsPerColumn, m_rows.widestLabel(chart.parasites()));
+    resize(DesignScale::fromTwips(layout.width()), DesignScale::fromTwips(layout.height()));
     centreOnScreen();
     m_rows.place(chart.parasites(), layout);
     m_cmbDrugs->addItems(chart.drugs());

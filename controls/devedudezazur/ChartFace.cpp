@@ -3,10 +3,9 @@
 #include "ChartLayout.h"
 #include "IndicatorColour.h"
 #include "RoundIndicator.h"
-#include "Twips.h"
+#include "DesignScale.h"
 
 #include <QComboBox>
-#include <QFont>
 #include <QLabel>
 
 namespace ChartFace {
@@ -19,7 +18,7 @@ template <typename T>
 T *placed(T *control, const char *name, Origin origin, qint64 left, qint64 top)
 {
     control->setObjectName(QLatin1String(name));
-    control->move(Twips::toPixels(origin.left + left), Twips::toPixels(origin.top + top));
+    control->move(DesignScale::fromTwips(origin.left + left), DesignScale::fromTwips(origin.top + top));
     return control;
 }
 
@@ -34,7 +33,7 @@ RoundIndicator *circle(QWidget *surface, const QColor &colour, const char *name,
                        qint64 top)
 {
     auto *indicator = placed(new RoundIndicator(colour, surface), name, origin, left, top);
-    const int size = Twips::toPixels(ChartLayout::IndicatorSize);
+    const int size = DesignScale::fromTwips(ChartLayout::IndicatorSize);
     indicator->resize(size, size);
     return indicator;
 }
@@ -43,17 +42,11 @@ RoundIndicator *circle(QWidget *surface, const QColor &colour, const char *name,
 
 QComboBox *build(QWidget *surface, Origin origin)
 {
-    // The widths in twips are made for an 8-point face: in a larger one the longer parasite names
-    // would run past their labels.
-    QFont font = surface->font();
-    font.setPointSize(8);
-    surface->setFont(font);
-
     caption(surface, QStringLiteral("Select a drug:"), "Label1", origin, 0, 0);
 
     auto *drugs = placed(new QComboBox(surface), "cmbDrugs", origin, 360, 240);
     drugs->setEditable(false);
-    drugs->resize(Twips::toPixels(DrugListWidth), drugs->sizeHint().height());
+    drugs->resize(DesignScale::fromTwips(DrugListWidth), drugs->sizeHint().height());
 
     // The yellow code has no key.
     circle(surface, IndicatorColour::NotEffective, "shpIndicatorKey1", origin, 3000, 120);
@@ -64,7 +57,7 @@ QComboBox *build(QWidget *surface, Origin origin)
     circle(surface, IndicatorColour::NoCode, "shpIndicator_0", origin, 0, 840)->hide();
     auto *labelTemplate = placed(new QLabel(QStringLiteral("Drug Names are added here"), surface), "lblParasite_0",
                                  origin, 360, 840);
-    labelTemplate->resize(Twips::toPixels(ChartLayout::LabelWidth), Twips::toPixels(ChartLayout::LabelHeight));
+    labelTemplate->resize(DesignScale::fromTwips(ChartLayout::LabelWidth), DesignScale::fromTwips(ChartLayout::LabelHeight));
     labelTemplate->hide();
     return drugs;
 }

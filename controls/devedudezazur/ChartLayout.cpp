@@ -18,7 +18,8 @@ void ChartLayout::requireRowsPerColumn(qint64 rowsPerColumn)
     }
 }
 
-ChartLayout::ChartLayout(qint64 rows, qint64 rowsPerColumn) : m_rows(rows), m_rowsPerColumn(rowsPerColumn)
+ChartLayout::ChartLayout(qint64 rows, qint64 rowsPerColumn, qint64 widestLabel)
+    : m_rows(rows), m_rowsPerColumn(rowsPerColumn), m_widestLabel(std::max<qint64>(widestLabel, 0))
 {
     requireRowsPerColumn(rowsPerColumn);
     if (rows < 0) {
@@ -27,10 +28,21 @@ ChartLayout::ChartLayout(qint64 rows, qint64 rowsPerColumn) : m_rows(rows), m_ro
     }
 }
 
+qint64 ChartLayout::columnSpacing() const
+{
+    // The gap after a label is the one before the first column's indicators.
+    return std::max(ColumnSpacing, IndicatorSize + LabelGap + m_widestLabel + FirstColumnLeft);
+}
+
+qint64 ChartLayout::labelWidth() const
+{
+    return columnSpacing() - IndicatorSize - LabelGap - FirstColumnLeft;
+}
+
 ChartLayout::RowPlace ChartLayout::row(qint64 index) const
 {
     const qint64 column = index / m_rowsPerColumn;
-    const qint64 indicatorLeft = FirstColumnLeft + column * ColumnSpacing;
+    const qint64 indicatorLeft = FirstColumnLeft + column * columnSpacing();
     return {column, indicatorLeft, FirstRowTop + (index % m_rowsPerColumn) * RowSpacing,
             indicatorLeft + IndicatorSize + LabelGap};
 }
@@ -42,7 +54,7 @@ qint64 ChartLayout::columns() const
 
 qint64 ChartLayout::width() const
 {
-    return std::max(MinimumColumns, columns()) * ColumnSpacing;
+    return std::max(MinimumColumns, columns()) * columnSpacing();
 }
 
 qint64 ChartLayout::height() const

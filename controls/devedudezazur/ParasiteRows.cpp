@@ -3,11 +3,25 @@
 #include "ChartLayout.h"
 #include "IndicatorColour.h"
 #include "RoundIndicator.h"
-#include "Twips.h"
+#include "DesignScale.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 
+#include <algorithm>
+#include <cmath>
+
 ParasiteRows::ParasiteRows(QWidget *surface) : m_surface(surface) {}
+
+qint64 ParasiteRows::widestLabel(const QStringList &parasites) const
+{
+    const QFontMetricsF metrics(m_surface->font());
+    qreal widest = 0;
+    for (const QString &parasite : parasites)
+        widest = std::max(widest, metrics.horizontalAdvance(parasite));
+    // A pixel to spare, for the rounding of the label's edges.
+    return widest > 0 ? DesignScale::toTwips(int(std::ceil(widest)) + 1) : 0;
+}
 
 void ParasiteRows::place(const QStringList &parasites, const ChartLayout &layout)
 {
@@ -21,18 +35,15 @@ void ParasiteRows::place(const QStringList &parasites, const ChartLayout &layout
         // A name from the drug database is shown as it stands, never read as markup.
         label->setTextFormat(Qt::PlainText);
         label->setText(parasite);
-        // Labels are wider than a column: each one covers what the label before it runs on into
-        // its column, and the indicators added after it sit on top, so long names never overprint.
-        label->setAutoFillBackground(true);
         label->setGeometry(
-            Twips::toPixels(place.labelLeft, place.top, ChartLayout::LabelWidth, ChartLayout::LabelHeight));
+            DesignScale::fromTwips(place.labelLeft, place.top, layout.labelWidth(), ChartLayout::LabelHeight));
         label->show();
         m_labels << label;
 
         auto *indicator = new RoundIndicator(IndicatorColour::NoCode, m_surface);
         indicator->setObjectName(QStringLiteral("shpIndicator_") + number);
-        indicator->setGeometry(Twips::toPixels(place.indicatorLeft, place.top, ChartLayout::IndicatorSize,
-                                               ChartLayout::IndicatorSize));
+        indicator->setGeometry(DesignScale::fromTwips(place.indicatorLeft, place.top, ChartLayout::IndicatorSize,
+                                                      ChartLayout::IndicatorSize));
         indicator->hide();
         m_indicators << indicator;
     }

@@ -19,6 +19,8 @@ public:
     ParasiteRows(const ParasiteRows &) = delete;
     ParasiteRows &operator=(const ParasiteRows &) = delete;
 
+    // The twips the longest of these names needs as a label on the surface, in its font.
+    qint64 widestLabel(const QStringList &parasites) const;
     // Adds a row for each parasite after the rows already there.
     void place(const QStringList &parasites, const ChartLayout &layout);
     // Gives row k the colour of cell k and shows its indicator; a row without a cell has no code.

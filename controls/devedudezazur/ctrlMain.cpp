@@ -4,7 +4,7 @@
 #include "ChartLayout.h"
 #include "ErrorBoundary.h"
 #include "ParasiteChart.h"
-#include "Twips.h"
+#include "DesignScale.h"
 
 #include <QComboBox>
 
@@ -24,8 +24,8 @@ void ctrlMain::Initialize()
 
     ChartLayout::requireRowsPerColumn(m_maximumRows);
     const ParasiteChart chart = ParasiteChart::load(m_animal);
-    const ChartLayout layout(chart.rowCount(), m_maximumRows);
-    Q_EMIT Resize(Twips::toPixels(layout.width()), Twips::toPixels(layout.height()));
+    const ChartLayout layout(chart.rowCount(), m_maximumRows, m_rows.widestLabel(chart.parasites()));
+    Q_EMIT Resize(DesignScale::fromTwips(layout.width()), DesignScale::fromTwips(layout.height()));
 
     m_rows.place(chart.parasites(), layout);
     m_cmbDrugs->addItems(chart.drugs());

@@ -2,6 +2,7 @@
 #include "TextBoxRules.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include <gtest/gtest.h>
 
@@ -21,5 +22,8 @@ int main(int argc, char **argv)
     // and windows under test keep the program's rule for Enter.
     TextBoxRules::installOnApplication();
     EnterKeyRule::installOnApplication();
+    // The windows' geometry follows the application font: every test starts at the design size
+    // in a face the install script provides, whatever the machine's desktop font.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 #include "frmManageClients.h"
 
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 namespace {
@@ -52,6 +53,35 @@ TEST_F(ManageClients, AClientEditedFromTheManagerShowsThereAndInTheMainWindowsSe
     // The manager starts from its load at every opening.
     EXPECT_FALSE(Forms::isLoaded<frmManageClients>());
     EXPECT_FALSE(Forms::isLoaded<EditClient>());
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
+TEST_F(ManageClients, TheBoxesGrowToTheLongestClientAndPatientName)
+{
+    const QString client = QStringLiteral("Worthington-Fairweather Veterinary Holdings");
+    const QString patient = QStringLiteral("Sir Reginald Barkington the Third of Kent");
+    runScript(env.programFile(QStringLiteral("qelclients.mdb")),
+              QStringLiteral("INSERT INTO clients (Client_ID, Name) VALUES (3, '%1');"
+                             "INSERT INTO patients (Patient_ID, Client_ID, Patient_Name) VALUES (13, 3, '%2');")
+                  .arg(client, patient));
+    frmManageClients manager;
+    manager.show();
+    auto *clients = manager.findChild<QComboBox *>(QStringLiteral("MCClientComboBox"));
+    auto *patients = manager.findChild<QComboBox *>(QStringLiteral("MCPatientComboBox"));
+    clients->setFocus();
+    QTest::keyClicks(clients, QStringLiteral("wo"));
+    ASSERT_EQ(clients->currentText(), client);
+    ASSERT_EQ(patients->findText(patient), 0);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    for (QComboBox *box : {clients, patients}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = box->isEditable();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(box == clients ? client : patient));
+    }
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
 

@@ -12,12 +12,12 @@ TEST(FrequencyLayout, OnceAndAsNeededHideEveryAndOnceMovesTheDurationRight)
         const char *caption;
         int captionWidth, amountLeft, unitsLeft;
     } cases[] = {
-        {"Hours", true, "for", 375, 6240, 7320},
-        {"As Needed", false, "for", 375, 6240, 7320},
-        {"Once", false, "repeat in", 855, 6720, 7800},
-        {"once", true, "for", 375, 6240, 7320},  // only the list's own text counts
-        {"Once ", true, "for", 375, 6240, 7320},
-        {"", true, "for", 375, 6240, 7320},
+        {"Hours", true, "for", 375, 6480, 7380},
+        {"As Needed", false, "for", 375, 6480, 7380},
+        {"Once", false, "repeat in", 855, 6960, 7860},
+        {"once", true, "for", 375, 6480, 7380},  // only the list's own text counts
+        {"Once ", true, "for", 375, 6480, 7380},
+        {"", true, "for", 375, 6480, 7380},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.unit);

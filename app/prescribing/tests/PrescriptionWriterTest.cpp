@@ -158,11 +158,11 @@ TEST_F(PrescriptionWriter, TheFrequencyUnitReshapesTheDurationRowAndKeepsEveryTe
         int forAmountX;
         int forUnitsX;
     };
-    // Pixels at 15 twips each.
+    // Pixels at 15 twips each (the design font).
     const Case cases[] = {
-        {"Once", false, "repeat in", QRect(392, 275, 57, 18), 448, 520},
-        {"As Needed", false, "for", QRect(392, 275, 25, 18), 416, 488},
-        {"Days", true, "for", QRect(392, 275, 25, 18), 416, 488},
+        {"Once", false, "repeat in", QRect(406, 275, 57, 18), 464, 524},
+        {"As Needed", false, "for", QRect(406, 275, 25, 18), 432, 492},
+        {"Days", true, "for", QRect(406, 275, 25, 18), 432, 492},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.unit);

@@ -248,14 +248,14 @@ TEST_F(DosageCalcWindow, EnterOnAWeightOptionOrInANumberBoxMovesOn)
 TEST_F(DosageCalcWindow, WideningMovesBesideTheMainWindowAndNarrowingKeepsThePlace)
 {
     auto *main = Forms::get<DosageTest::FakeMainWindow>();
-    main->move(200, 100);
+    main->move(20, 10); // the wide window lies wholly on the test screen (800 by 800) there
     open();
     window->move(40, 30);
     QPushButton *expand = button("cmdExpand");
 
     click(expand);
     EXPECT_EQ(window->size(), QSize(735, 506)); // 11025 by 7590 twips
-    EXPECT_EQ(window->pos(), QPoint(207, 113)); // 100 and 200 twips from the main window's corner
+    EXPECT_EQ(window->pos(), QPoint(27, 23)); // 100 and 200 twips from the main window's corner
     EXPECT_FALSE(control(QStringLiteral("Line2"))->isHidden());
     EXPECT_TRUE(control(QStringLiteral("DrugInformationArea"))->isVisible());
     EXPECT_EQ(expand->text(), QStringLiteral("<"));
@@ -264,7 +264,7 @@ TEST_F(DosageCalcWindow, WideningMovesBesideTheMainWindowAndNarrowingKeepsThePla
 
     click(expand);
     EXPECT_EQ(window->size(), QSize(342, 450));
-    EXPECT_EQ(window->pos(), QPoint(207, 113));
+    EXPECT_EQ(window->pos(), QPoint(27, 23));
     EXPECT_TRUE(control(QStringLiteral("Line2"))->isHidden());
     EXPECT_TRUE(control(QStringLiteral("DrugInformationArea"))->isHidden());
     EXPECT_EQ(expand->text(), QStringLiteral(">"));

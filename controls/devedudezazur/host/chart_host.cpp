@@ -5,6 +5,7 @@
 #include "ErrorBoundary.h"
 #include "HostProgramFolder.h"
 #include "QtMessageService.h"
+#include "ScreenFit.h"
 #include "ctrlMain.h"
 
 #include <QWidget>
@@ -49,6 +50,8 @@ int main(int argc, char **argv)
     HostProgramFolder::useControlLibraryFolder();
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("chart-host"));
+    // A chart wider or higher than the screen scrolls inside it, as the program's windows do.
+    ScreenFit::installOnApplication();
     QtMessageService messageBoxes;
     const MessageService::Scope showBoxes(&messageBoxes);
 

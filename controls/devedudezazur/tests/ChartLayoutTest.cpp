@@ -1,6 +1,6 @@
 #include "ChartLayout.h"
 #include "DxoError.h"
-#include "Twips.h"
+#include "DesignScale.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST(ChartLayout, ALongTableMakesAWiderChartNotAnOverflow)
     // Beyond any widget, the pixels stop at the largest int rather than wrap.
     const ChartLayout huge(std::numeric_limits<int>::max(), 1);
     EXPECT_GT(huge.width(), std::numeric_limits<int>::max());
-    EXPECT_EQ(Twips::toPixels(huge.width()), std::numeric_limits<int>::max());
+    EXPECT_EQ(DesignScale::fromTwips(huge.width()), std::numeric_limits<int>::max());
 }
 
 TEST(ChartLayout, FewerThanOneRowAColumnIsRefused)
@@ -97,14 +97,21 @@ TEST(ChartLayout, FewerThanOneRowAColumnIsRefused)
     }
 }
 
-TEST(Twips, PixelsAreTheNearestWholePixel)
+TEST(ChartLayout, AColumnIsAsWideAsItsWidestLabel)
 {
-    // 15 twips a pixel: 7360 twips are 490.67 pixels, 4960 are 330.67, 1660 are 110.67.
-    const std::pair<qint64, int> cases[] = {{0, 0},       {7, 0},       {8, 1},       {15, 1},    {7500, 500},
-                                            {7360, 491},  {5000, 333},  {4960, 331},  {1660, 111}, {2415, 161},
-                                            {400, 27},    {2900, 193},  {-8, -1}};
-    for (const auto &[twips, pixels] : cases)
-        EXPECT_EQ(Twips::toPixels(twips), pixels) << twips;
+    // Labels up to the design width keep the design columns; a longer one widens every column,
+    // its label ending a gap before the next column's indicators.
+    const ChartLayout design(45, 20, 2100);
+    EXPECT_EQ(design.columnSpacing(), 2500);
+    EXPECT_EQ(design.labelWidth(), 2100);
+    EXPECT_EQ(design.width(), 7500);
+    const ChartLayout wide(45, 20, 3000);
+    EXPECT_EQ(wide.columnSpacing(), 3400);
+    EXPECT_EQ(wide.labelWidth(), 3000);
+    EXPECT_EQ(wide.width(), 3 * 3400);
+    EXPECT_EQ(wide.row(20).indicatorLeft, 120 + 3400);
+    EXPECT_LT(wide.row(0).labelLeft + wide.labelWidth(), wide.row(20).indicatorLeft);
+    EXPECT_EQ(ChartLayout(3, 20, 3000).width(), 2 * 3400); // still two columns at least
 }
 
 }

@@ -184,16 +184,9 @@ TEST_F(ChartControl, RowsFillColumnsOfMaximumRows)
     }
     EXPECT_EQ(label(46), nullptr);
 
-    // A label is wider than a column: where a column's rows overlap the labels of the column before,
-    // they lie on top and hide the longer names' tails.
-    control->resize(500, 491); // as its host would
-    const QPoint overlap = label(21)->pos() + QPoint(4, 8);
-    ASSERT_TRUE(label(1)->geometry().contains(overlap));
-    EXPECT_EQ(control->childAt(overlap), label(21));
-    EXPECT_TRUE(label(1)->autoFillBackground());
-    pick(1);
-    ASSERT_TRUE(label(1)->geometry().contains(indicator(21)->geometry().center()));
-    EXPECT_EQ(control->childAt(indicator(21)->geometry().center()), indicator(21));
+    // A label ends before the next column's indicators: no name runs into the next column.
+    EXPECT_LT(label(1)->geometry().right(), indicator(21)->x());
+    EXPECT_LT(label(21)->geometry().right(), indicator(41)->x());
 
     initialize(QStringLiteral("Horses"), 1);
     EXPECT_EQ(rowTexts(), (QStringList{"Horse 1", "Horse 2", "Horse 3"}));
