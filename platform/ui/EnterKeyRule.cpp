@@ -1,5 +1,7 @@
 #include "EnterKeyRule.h"
 
+#include "ApplicationFilter.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,13 +37,7 @@ bool Filter::eventFilter(QObject *watched, QEvent *event)
 
 void installOnApplication()
 {
-    QCoreApplication *app = QCoreApplication::instance();
-    const QString name = QStringLiteral("EnterKeyRule");
-    if (!app || app->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
-        return;
-    auto *filter = new Filter(app);
-    filter->setObjectName(name);
-    app->installEventFilter(filter);
+    installApplicationFilterOnce<Filter>();
 }
 
 }

@@ -1,5 +1,7 @@
 #include "ScreenFit.h"
 
+#include "ApplicationFilter.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
@@ -173,10 +175,7 @@ bool Filter::eventFilter(QObject *watched, QEvent *event)
 
 void installOnApplication()
 {
-    auto *app = qApp;
-    if (!app)
-        return;
-    app->installEventFilter(new Filter(app));
+    installApplicationFilterOnce<Filter>();
 }
 
 }

@@ -43,7 +43,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
-// Installs one Filter on the application (the running QApplication must exist).
+// Installs one Filter on the running application; a second call changes nothing.
 void installOnApplication();
 
 }

@@ -1,5 +1,7 @@
 #include "TextBoxRules.h"
 
+#include "ApplicationFilter.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -41,10 +43,10 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        const QString kept = withoutControlCharacters(input);
-        if (kept.size() != input.size()) {
+        // Runs at every key: a long text without anything to drop is only scanned.
+        if (std::any_of(input.cbegin(), input.cend(), isUnwanted)) {
             pos = static_cast<int>(withoutControlCharacters(input.left(pos)).size());
-            input = kept;
+            input = withoutControlCharacters(input);
         }
         return Acceptable;
     }
@@ -136,11 +138,7 @@ void apply(QTextEdit *box)
 
 void installOnApplication()
 {
-    auto *app = qApp;
-    if (!app || app->property(AppliedProperty).toBool())
-        return;
-    app->setProperty(AppliedProperty, true);
-    app->installEventFilter(new TextBoxFilter(app));
+    installApplicationFilterOnce<TextBoxFilter>();
 }
 
 }

@@ -252,11 +252,16 @@ TEST_F(WindowFit, EveryCaptionFitsAndNoControlsRunIntoEachOtherAtEightToTwelvePo
             }
             const QSet<QString> pairs = overlaps(window.get());
             // Captions never lie over captions, not even at the design size (a chart's columns).
-            for (QWidget *a : controlsOf(window.get()))
-                for (QWidget *b : controlsOf(window.get()))
-                    if (a < b && qobject_cast<QLabel *>(a) && qobject_cast<QLabel *>(b) && a->parentWidget() == b->parentWidget())
+            const auto controls = controlsOf(window.get());
+            for (QWidget *a : controls) {
+                for (QWidget *b : controls) {
+                    if (a < b && qobject_cast<QLabel *>(a) && qobject_cast<QLabel *>(b)
+                        && a->parentWidget() == b->parentWidget()) {
                         EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                             << a->objectName().toStdString() << " and " << b->objectName().toStdString();
+                    }
+                }
+            }
             if (points == 8) {
                 designOverlaps[QLatin1String(c.name)] = pairs;
             } else {
