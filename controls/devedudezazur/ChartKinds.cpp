@@ -4,10 +4,6 @@
 
 namespace ChartKinds {
 
-namespace {
-constexpr qint32 InvalidArgument = 5;
-}
-
 QStringList all()
 {
     return {QStringLiteral("Cats"),    QStringLiteral("Cattle"), QStringLiteral("Dogs"), QStringLiteral("Horses"),
@@ -28,7 +24,7 @@ QString chartTable(const QString &kind)
 {
     const QString known = canonical(kind);
     if (known.isEmpty()) {
-        throw DxoError(InvalidArgument, QStringLiteral("Devedudezazur"),
+        throw DxoError(ErrorNumber::InvalidArgument, QStringLiteral("Devedudezazur"),
                        QStringLiteral("Invalid procedure call or argument: there is no antiparasitic chart for "
                                       "the animal kind \"%1\".")
                            .arg(kind));

@@ -4,14 +4,10 @@
 
 #include <algorithm>
 
-namespace {
-constexpr qint32 InvalidArgument = 5;
-}
-
 void ChartLayout::requireRowsPerColumn(qint64 rowsPerColumn)
 {
     if (rowsPerColumn < 1) {
-        throw DxoError(InvalidArgument, QStringLiteral("Devedudezazur"),
+        throw DxoError(ErrorNumber::InvalidArgument, QStringLiteral("Devedudezazur"),
                        QStringLiteral("Invalid procedure call or argument: the chart needs at least one row per "
                                       "column, not %1.")
                            .arg(rowsPerColumn));
@@ -23,7 +19,7 @@ ChartLayout::ChartLayout(qint64 rows, qint64 rowsPerColumn, qint64 widestLabel)
 {
     requireRowsPerColumn(rowsPerColumn);
     if (rows < 0) {
-        throw DxoError(InvalidArgument, QStringLiteral("Devedudezazur"),
+        throw DxoError(ErrorNumber::InvalidArgument, QStringLiteral("Devedudezazur"),
                        QStringLiteral("Invalid procedure call or argument: a chart of %1 rows.").arg(rows));
     }
 }

@@ -13,11 +13,10 @@ DXO_REGISTER_CLASS("KORDOSE.Dosage_Calculator", Dosage_Calculator);
 namespace {
 
 const QString Source = QStringLiteral("KORDOSE.Dosage_Calculator");
-constexpr qint32 InvalidArgument = 5;
 
 DxoError invalidCode(const QString &what)
 {
-    return {InvalidArgument, Source, QStringLiteral("Invalid procedure call or argument: %1").arg(what)};
+    return {ErrorNumber::InvalidArgument, Source, QStringLiteral("Invalid procedure call or argument: %1").arg(what)};
 }
 
 // Not a number counts as missing too.

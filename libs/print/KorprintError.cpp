@@ -6,7 +6,7 @@ const QString Source = QStringLiteral("KORPRINT");
 
 DxoError invalidClientInfoSize(const QString &animalSize)
 {
-    return DxoError(InvalidArgument, Source,
+    return DxoError(ErrorNumber::InvalidArgument, Source,
                     QStringLiteral("Invalid procedure call or argument: without an animalType, animalSize must be "
                                    "\"Small\", \"Large\" or \"Both\", not \"%1\".")
                         .arg(animalSize));
@@ -14,7 +14,7 @@ DxoError invalidClientInfoSize(const QString &animalSize)
 
 DxoError unknownAnimalType(const QString &animalType)
 {
-    return DxoError(InvalidArgument, Source,
+    return DxoError(ErrorNumber::InvalidArgument, Source,
                     QStringLiteral("Invalid procedure call or argument: the drug database names no animal type "
                                    "\"%1\".")
                         .arg(animalType));

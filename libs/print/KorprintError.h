@@ -2,11 +2,10 @@
 
 #include "DxoError.h"
 
-// The errors KORPRINT raises itself, all with the source "KORPRINT"; every other error
-// reaches the caller as the failing component raised it.
+// The errors KORPRINT raises itself, all with the source "KORPRINT" (a bad argument is
+// ErrorNumber::InvalidArgument); every other error reaches the caller as the failing component raised it.
 namespace KorprintError {
 
-constexpr qint32 InvalidArgument = 5; // "Invalid procedure call or argument"
 constexpr qint32 NoSuchDrug = static_cast<qint32>(0x80040000u + 1101);
 constexpr qint32 Busy = static_cast<qint32>(0x80040000u + 1102);
 constexpr qint32 WrongThread = static_cast<qint32>(0x80040000u + 1103);

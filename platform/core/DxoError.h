@@ -32,6 +32,7 @@ constexpr qint32 AlreadyOpen = static_cast<qint32>(0x800A0E79u);
 constexpr qint32 NoCurrentRow = static_cast<qint32>(0x800A0BCDu);
 constexpr qint32 FieldNotFound = static_cast<qint32>(0x800A0CC1u);
 constexpr qint32 DatabaseError = static_cast<qint32>(0x80004005u);
+constexpr qint32 InvalidArgument = 5; // "Invalid procedure call or argument"
 constexpr qint32 Overflow = 6;
 constexpr qint32 SubscriptOutOfRange = 9;
 constexpr qint32 TypeMismatch = 13;

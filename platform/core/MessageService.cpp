@@ -2,12 +2,10 @@
 
 #include "StreamMessageService.h"
 
-namespace {
-MessageService *&installed()
+MessageService *&MessageService::installed()
 {
     static MessageService *service = nullptr;
     return service;
-}
 }
 
 MessageService &MessageService::current()
@@ -20,11 +18,6 @@ MessageService &MessageService::current()
 bool MessageService::isInstalled()
 {
     return installed() != nullptr;
-}
-
-MessageService::Scope::Scope(MessageService *service)
-    : m_override(installed(), service)
-{
 }
 
 int MsgBox(const QString &prompt, int style, const QString &title, QWidget *owner)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QScopedValueRollback>
+#include "ScopedOverride.h"
 
 #include <QString>
 
@@ -48,15 +48,10 @@ public:
     // True while a service is installed (not the error stream a program without one gets).
     static bool isInstalled();
 
-    // Installs a service (not owned) for the life of the scope, then puts back the one that
-    // was installed before.
-    class Scope {
-    public:
-        explicit Scope(MessageService *service);
-
-    private:
-        QScopedValueRollback<MessageService *> m_override;
-    };
+    // The installed service (not owned), or nullptr.
+    static MessageService *&installed();
+    // Installs a service for the life of the scope, then puts back the one that was installed before.
+    using Scope = ScopedOverride<MessageService *, &installed>;
 };
 
 // The usual call: MsgBox("Saved.", MsgStyle::Information, "DXO").

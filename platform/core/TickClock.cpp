@@ -4,17 +4,19 @@
 #include <QElapsedTimer>
 
 namespace TickClock {
-namespace {
 TickSource &tickSource()
 {
     static TickSource source;
     return source;
 }
+
 YieldHook &yieldHook()
 {
     static YieldHook hook;
     return hook;
 }
+
+namespace {
 quint32 realTicks()
 {
     static QElapsedTimer timer = [] { QElapsedTimer t; t.start(); return t; }();
@@ -38,16 +40,6 @@ void yieldToEvents()
         yieldHook()();
     else if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-}
-
-TickSourceScope::TickSourceScope(TickSource source)
-    : m_override(tickSource(), std::move(source))
-{
-}
-
-YieldHookScope::YieldHookScope(YieldHook hook)
-    : m_override(yieldHook(), std::move(hook))
-{
 }
 
 }

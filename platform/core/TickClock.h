@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QScopedValueRollback>
+#include "ScopedOverride.h"
 
 #include <QtGlobal>
 
@@ -18,23 +18,13 @@ quint32 tickCount();
 quint32 elapsed(quint32 earlier, quint32 later);
 void yieldToEvents();
 
+// The slots of the tick source and the yield hook: an empty function stands for the real
+// clock, and for processing pending Qt events.
+TickSource &tickSource();
+YieldHook &yieldHook();
 // Replace the tick source or the yield hook for the life of the scope, then put back the
-// ones that were there before. An empty function stands for the real clock, and for
-// processing pending Qt events.
-class TickSourceScope {
-public:
-    explicit TickSourceScope(TickSource source);
-
-private:
-    QScopedValueRollback<TickSource> m_override;
-};
-
-class YieldHookScope {
-public:
-    explicit YieldHookScope(YieldHook hook);
-
-private:
-    QScopedValueRollback<YieldHook> m_override;
-};
+// ones that were there before.
+using TickSourceScope = ScopedOverride<TickSource, &tickSource>;
+using YieldHookScope = ScopedOverride<YieldHook, &yieldHook>;
 
 }

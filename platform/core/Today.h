@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDate>
-#include <QScopedValueRollback>
+#include "ScopedOverride.h"
 
 #include <functional>
 
@@ -10,13 +10,9 @@ namespace Today {
 
 QDate date();
 
-// Makes `source` the clock for the life of the scope, then puts back the one before.
-class Scope {
-public:
-    explicit Scope(std::function<QDate()> source);
-
-private:
-    QScopedValueRollback<std::function<QDate()>> m_override;
-};
+// The clock's slot: empty for the real date.
+std::function<QDate()> &source();
+// Makes a source the clock for the life of the scope, then puts back the one before.
+using Scope = ScopedOverride<std::function<QDate()>, &source>;
 
 }

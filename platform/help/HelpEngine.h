@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HelpRequest.h"
-#include <QScopedValueRollback>
+#include "ScopedOverride.h"
 
 #include <QString>
 
@@ -21,11 +21,6 @@ public:
 
     // Installs an engine (not owned) for the life of the scope, then puts back the one that
     // was installed before (none: the help window engine).
-    class Scope {
-    public:
-        explicit Scope(HelpEngine *engine);
-
-    private:
-        QScopedValueRollback<HelpEngine *> m_override;
-    };
+    static HelpEngine *&installed();
+    using Scope = ScopedOverride<HelpEngine *, &installed>;
 };

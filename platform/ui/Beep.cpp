@@ -2,12 +2,10 @@
 
 #include <QApplication>
 
-namespace {
-std::function<void()> &listener()
+std::function<void()> &Beep::listener()
 {
     static std::function<void()> instance;
     return instance;
-}
 }
 
 void Beep::sound()
@@ -16,9 +14,4 @@ void Beep::sound()
         listener()();
     else
         QApplication::beep();
-}
-
-Beep::Scope::Scope(std::function<void()> newListener)
-    : m_override(listener(), std::move(newListener))
-{
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QScopedValueRollback>
+#include "ScopedOverride.h"
 
 #include <functional>
 
@@ -9,13 +9,9 @@ namespace Beep {
 
 void sound();
 
+// Who hears the beeps: empty for the speaker.
+std::function<void()> &listener();
 // Takes every beep while it lives, then puts back what was there before.
-class Scope {
-public:
-    explicit Scope(std::function<void()> listener);
-
-private:
-    QScopedValueRollback<std::function<void()>> m_override;
-};
+using Scope = ScopedOverride<std::function<void()>, &listener>;
 
 }

@@ -10,12 +10,12 @@ public:
     bool openDocument(const QString &path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 };
 
-DocumentOpener *&installed()
+}
+
+DocumentOpener *&DocumentOpener::installed()
 {
     static DocumentOpener *opener = nullptr;
     return opener;
-}
-
 }
 
 DocumentOpener &DocumentOpener::current()
@@ -23,11 +23,6 @@ DocumentOpener &DocumentOpener::current()
     static DesktopDocumentOpener desktop;
     DocumentOpener *opener = installed();
     return opener ? *opener : desktop;
-}
-
-DocumentOpener::Scope::Scope(DocumentOpener *opener)
-    : m_override(installed(), opener)
-{
 }
 
 bool OpenDocument(const QString &path)

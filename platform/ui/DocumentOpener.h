@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QScopedValueRollback>
+#include "ScopedOverride.h"
+
 #include <QString>
 
 // Opens a local document in the application the desktop registers for its type (a PDF in the
@@ -15,13 +16,9 @@ public:
 
     static DocumentOpener &current();
 
-    class Scope {
-    public:
-        explicit Scope(DocumentOpener *opener);
-
-    private:
-        QScopedValueRollback<DocumentOpener *> m_override;
-    };
+    // The installed opener (not owned), or nullptr for the desktop's.
+    static DocumentOpener *&installed();
+    using Scope = ScopedOverride<DocumentOpener *, &installed>;
 };
 
 // The usual call: OpenDocument(ProgramFolder::filePath("Form.pdf")).

@@ -439,8 +439,9 @@ TEST_F(PrescriptionWriter, ThePrintsDialogsOpenOverTheWriter)
         steps.run([&] { button(c.button)->click(); });
         EXPECT_EQ(optionsOwner, c.options ? writer : nullptr);
         ASSERT_EQ(messages.boxes().size(), c.question ? 1 : 0);
-        if (c.question)
+        if (c.question) {
             EXPECT_EQ(messages.boxes().first().owner, writer);
+        }
         EXPECT_EQ(printDialogParents, QList<QWidget *>{writer});
     }
 }

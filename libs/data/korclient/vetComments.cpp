@@ -7,7 +7,6 @@ DXO_REGISTER_CLASS("KORCLIENT.vetComments", vetComments);
 
 namespace {
 const QString kSource = QStringLiteral("KORCLIENT");
-constexpr qint32 kInvalidArgument = 5;
 }
 
 void vetComments::setQrs(std::shared_ptr<Recordset> newRsObj)
@@ -50,7 +49,7 @@ void vetComments::createRS()
 bool vetComments::AddNote(qint16 DrugID, const QString &Note)
 {
     if (!IsSQLEscaped(Note))
-        throw DxoError(kInvalidArgument, kSource,
+        throw DxoError(ErrorNumber::InvalidArgument, kSource,
                        QStringLiteral("Invalid procedure call or argument: the note is not made safe for SQL."));
     if (!m_statement)
         m_statement = std::make_unique<SQLGenieC>();

@@ -63,7 +63,7 @@ TEST_F(ClientInfoSelection, EachArgumentPairAsksTheQueryItsWayAndTheRefusedOnesP
                 errorOf([&] { (printer.*method.print)(5, false, QLatin1String(c.type), QLatin1String(c.size)); });
             if (c.query.isEmpty()) {
                 ASSERT_TRUE(error);
-                EXPECT_EQ(error->number(), KorprintError::InvalidArgument);
+                EXPECT_EQ(error->number(), ErrorNumber::InvalidArgument);
                 EXPECT_EQ(error->source(), QStringLiteral("KORPRINT"));
                 // The error quotes the argument at fault: the type when there is one, else the size.
                 const QLatin1String wrong(*c.type ? c.type : c.size);
