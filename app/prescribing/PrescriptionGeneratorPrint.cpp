@@ -1,7 +1,6 @@
-// The prescription writer's two print buttons: print and save (Command4) checks the fields,
-// works out the end date, checks the drug against the patient's earlier drugs, lets the
-// prescriber give up at the warnings, prints the sheet and stores the printed prescription;
-// print without saving (Command5) prints the sheet alone.
+// The prescription writer's two print buttons: print and save (Command4) and print without
+// saving (Command5). PrintAndSaveWorkflow decides the order and when a prescription is stored;
+// here each of its steps is wired to the writer's fields, windows and messages.
 #include "PrescriptionGenerator.h"
 
 #include "AppGlobals.h"
@@ -12,6 +11,7 @@
 #include "PrescriptionDuration.h"
 #include "PrescriptionPrint.h"
 #include "PrescriptionRecord.h"
+#include "PrintAndSaveWorkflow.h"
 #include "QtProgressLabel.h"
 #include "Settings.h"
 #include "SettingsDefaults.h"
@@ -20,18 +20,23 @@
 #include "frmPrintNoSave.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
+
+#include <utility>
 
 namespace {
 
+using Answer = PrintAndSaveWorkflow::Answer;
+using Found = PrintAndSaveWorkflow::Found;
+
 const QString NotSaved = QStringLiteral("The prescription was printed but NOT saved to the patient's history.");
 
-void showProgress(ProgressLabel &progress, const QString &caption)
+// The print window tells only whether the sheet was printed; its own dialogs have said why not.
+PrintResult printResult(bool printed)
 {
-    progress.setCaption(caption);
-    progress.Refresh();
+    return printed ? PrintResult::Printed : PrintResult::Cancelled;
 }
 
 }
@@ -47,55 +52,74 @@ void PrescriptionGenerator::Command4_Click()
         return;
 
     const PrescriptionFields fields = prescriptionFields();
-    if (const auto empty = PrescriptionDuration::emptyFieldMessage(fields.giveAmount, fields.timesAmount, fields.forAmount)) {
-        MsgBox(*empty, MsgStyle::OKOnly, AppGlobals::ProgramTitle, this);
-        return;
-    }
-
     QtProgressLabel progress(m_progress);
-    // Whichever way the procedure ends (a refusal, a cancel, an error), the progress goes.
-    const auto emptied = qScopeGuard([&progress] { showProgress(progress, QString()); });
-    showProgress(progress, QStringLiteral("Calculating Interactions "));
+    QDate endDate;
+    WarningLists warnings;
+    QString sentence;
 
-    const PrescriptionDuration::EndDate end =
-        PrescriptionDuration::endDate(fields.startDate, fields.forAmount, fields.forUnit);
-    if (end.refusal != PrescriptionDuration::EndDate::Refusal::None) {
-        MsgBox(PrescriptionDuration::refusalMessage(end.refusal), MsgStyle::OKOnly, AppGlobals::ProgramTitle, this);
-        return;
-    }
-
-    const PrescriptionCheck::Outcome check = PrescriptionCheck::run(*patient, *drug, end.date, progress);
-    if (check.checked) {
+    PrintAndSaveWorkflow::Steps steps;
+    steps.fieldsFilled = [&] {
+        const auto empty = PrescriptionDuration::emptyFieldMessage(fields.giveAmount, fields.timesAmount, fields.forAmount);
+        if (empty)
+            MsgBox(*empty, MsgStyle::OKOnly, AppGlobals::ProgramTitle, this);
+        return !empty;
+    };
+    steps.progress = [&progress](const QString &caption) {
+        progress.setCaption(caption);
+        progress.Refresh();
+    };
+    steps.workOutEndDate = [&] {
+        const PrescriptionDuration::EndDate end =
+            PrescriptionDuration::endDate(fields.startDate, fields.forAmount, fields.forUnit);
+        if (end.refusal != PrescriptionDuration::EndDate::Refusal::None) {
+            MsgBox(PrescriptionDuration::refusalMessage(end.refusal), MsgStyle::OKOnly, AppGlobals::ProgramTitle, this);
+            return false;
+        }
+        endDate = end.date;
+        return true;
+    };
+    steps.check = [&] {
+        PrescriptionCheck::Outcome check = PrescriptionCheck::run(*patient, *drug, endDate, progress);
+        if (!check.checked)
+            return Found::NotChecked;
+        // Only a cancel given during this run counts.
         CancelSave = false;
-        if (!check.lists.isEmpty()) {
-            frmInteractionWarning *warning = Forms::get<frmInteractionWarning>();
-            warning->fill(check.lists, *patient, *drug);
-            ModalChain::execOver(warning, this, ModalChain::Placement::ScreenCentre);
-            Forms::unload<frmInteractionWarning>();
-        } else if (Settings::ReadSettingFlag(SettingsDefaults::NoInteractionsNotice)) {
-            frmNoInteractions notice(this);
-            if (notice.ask() == ReminderDialog::Answer::OK)
-                OKCancel = IPrescriptionWriterAnswers::OK;
-        }
-        if (CancelSave) {
-            CancelSave = false;
+        warnings = std::move(check.lists);
+        return warnings.isEmpty() ? Found::Nothing : Found::Warnings;
+    };
+    steps.askAtWarnings = [&] {
+        frmInteractionWarning *warning = Forms::get<frmInteractionWarning>();
+        warning->fill(warnings, *patient, *drug);
+        const bool continued =
+            ModalChain::execOver(warning, this, ModalChain::Placement::ScreenCentre) == QDialog::Accepted;
+        Forms::unload<frmInteractionWarning>();
+        // A viewer's jump to another drug closes the dialog and abandons the save as well.
+        const bool abandoned = std::exchange(CancelSave, false);
+        return continued && !abandoned ? Answer::Continue : Answer::Cancel;
+    };
+    steps.nothingFound = [this] {
+        if (!Settings::ReadSettingFlag(SettingsDefaults::NoInteractionsNotice))
             return;
-        }
-    }
-    showProgress(progress, QString());
-
-    // The sentence printed is the sentence stored.
-    const QString sentence = prescriptionText();
-    if (!PrescriptionPrint::print(this, *drug, m_generic->currentText()))
-        return;
-    const PrescriptionRecord record{*patient, *drug, fields.startDate, end.date, vetComments(), sentence};
-    // A failed insert stored nothing (KORBASE has shown why): the printout must not stand
-    // without its row, or the next check would miss this drug.
-    while (!record.store()) {
-        if (MsgBox(NotSaved, MsgStyle::RetryCancel + MsgStyle::Exclamation, AppGlobals::ProgramTitle, this)
-            != MsgResult::Retry)
-            return;
-    }
+        frmNoInteractions notice(this);
+        if (notice.ask() == ReminderDialog::Answer::OK)
+            OKCancel = IPrescriptionWriterAnswers::OK;
+    };
+    steps.print = [&] {
+        // The sentence printed is the sentence stored.
+        sentence = prescriptionText();
+        return printResult(PrescriptionPrint::print(this, *drug, m_generic->currentText()));
+    };
+    // A failed insert stored nothing (KORBASE has shown why).
+    steps.store = [&] {
+        return PrescriptionRecord{*patient, *drug, fields.startDate, endDate, vetComments(), sentence}.store();
+    };
+    steps.offerRetry = [this] {
+        return MsgBox(NotSaved, MsgStyle::RetryCancel + MsgStyle::Exclamation, AppGlobals::ProgramTitle, this)
+                       == MsgResult::Retry
+                   ? Answer::Continue
+                   : Answer::Cancel;
+    };
+    PrintAndSaveWorkflow(std::move(steps)).printAndSave();
 }
 
 void PrescriptionGenerator::Command5_Click()
@@ -103,12 +127,15 @@ void PrescriptionGenerator::Command5_Click()
     if (m_printing)
         return;
     const QScopedValueRollback busy(m_printing, true);
-    if (Settings::ReadSettingFlag(SettingsDefaults::ShowPrintNoSaveReminder)) {
+    PrintAndSaveWorkflow::Steps steps;
+    steps.askBeforePrintingWithoutSaving = [this] {
+        if (!Settings::ReadSettingFlag(SettingsDefaults::ShowPrintNoSaveReminder))
+            return Answer::Continue;
         frmPrintNoSave reminder(this);
         // Closing the reminder answers nothing: it never prints on an earlier "OK".
         OKCancel = ReminderDialog::answerText(reminder.ask());
-        if (OKCancel != IPrescriptionWriterAnswers::OK)
-            return;
-    }
-    PrescriptionPrint::print(this, drugId().value_or(0), m_generic->currentText());
+        return OKCancel == IPrescriptionWriterAnswers::OK ? Answer::Continue : Answer::Cancel;
+    };
+    steps.print = [this] { return printResult(PrescriptionPrint::print(this, drugId().value_or(0), m_generic->currentText())); };
+    PrintAndSaveWorkflow(std::move(steps)).printWithoutSaving();
 }

@@ -226,6 +226,37 @@ TEST_F(PrintAndSave, ACancelledWarningOrPrintStoresNothing)
     EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
+// Only the warning dialog's own Continue lets the prescription go on: a dialog ended another
+// way stores nothing even when nothing raised the cancel flag, and a cancel raised while it was
+// open outweighs a Continue.
+TEST_F(PrintAndSave, OnlyAnExplicitContinueAtTheWarningsPrintsAndStores)
+{
+    giveTom({{5, D(2026, 2, 1), D(2026, 3, 1)}});
+    prescribe(QStringLiteral("Carprofen"), 3);
+    const struct {
+        const char *name;
+        ModalSteps::Action answer;
+    } cases[] = {
+        {"ended as rejected", [](QWidget *warning) { qobject_cast<QDialog *>(warning)->done(QDialog::Rejected); }},
+        {"ended with another result", [](QWidget *warning) { qobject_cast<QDialog *>(warning)->done(2); }},
+        {"Continue after a cancel",
+         [this](QWidget *warning) {
+             writer->setCancelSave(true);
+             click(warning, "cmdContinue");
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        press("Command4", ModalSteps().then(QStringLiteral("frmInteractionWarning"), c.answer));
+        EXPECT_TRUE(print.requests.isEmpty());
+        EXPECT_EQ(history().size(), 1);
+        EXPECT_FALSE(writer->CancelSave);
+        EXPECT_EQ(caption("lblProgress"), QString());
+        EXPECT_FALSE(Forms::isLoaded<frmInteractionWarning>());
+    }
+    EXPECT_TRUE(messages.boxes().isEmpty());
+}
+
 TEST_F(PrintAndSave, ASecondPressWhilePrintingStartsNothing)
 {
     prescribe(QStringLiteral("Carprofen"), 3);
