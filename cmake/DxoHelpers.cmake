@@ -69,11 +69,13 @@ function(dxo_add_gtest name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
-# dxo_add_module(name [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [TEST_LIBS ...])
+# dxo_add_module(name [WINDOW_AREA] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [TEST_LIBS ...])
 # A shared library of every .cpp in the calling folder, and a test program of every .cpp
-# in its tests/ folder (when there is one). New files need no edit here.
+# in its tests/ folder (when there is one). New files need no edit here. The tests link what
+# the library links, privately too. A WINDOW_AREA is one of the program's window areas, which
+# reach each other only through app/interfaces (see cmake/CheckLinkLayers.cmake).
 function(dxo_add_module name)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW_AREA" "" "PUBLIC_LIBS;PRIVATE_LIBS;TEST_LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT sources)
@@ -84,6 +86,10 @@ function(dxo_add_module name)
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(test_sources)
     file(GLOB test_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
-    dxo_add_gtest(${name}_tests SOURCES ${test_sources} ${test_headers} LIBS ${name} ${ARG_TEST_LIBS})
+    dxo_add_gtest(${name}_tests SOURCES ${test_sources} ${test_headers}
+      LIBS ${name} ${ARG_PRIVATE_LIBS} ${ARG_TEST_LIBS})
+  endif()
+  if(ARG_WINDOW_AREA)
+    set_property(GLOBAL APPEND PROPERTY DXO_WINDOW_AREAS ${name})
   endif()
 endfunction()

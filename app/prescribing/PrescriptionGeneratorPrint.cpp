@@ -6,6 +6,7 @@
 
 #include "AppGlobals.h"
 #include "Forms.h"
+#include "IInteractionWarning.h"
 #include "MessageService.h"
 #include "ModalChain.h"
 #include "PrescriptionCheck.h"
@@ -15,11 +16,11 @@
 #include "QtProgressLabel.h"
 #include "Settings.h"
 #include "SettingsDefaults.h"
-#include "frmInteractionWarning.h"
 #include "frmNoInteractions.h"
 #include "frmPrintNoSave.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -68,10 +69,10 @@ void PrescriptionGenerator::Command4_Click()
     if (check.checked) {
         CancelSave = false;
         if (!check.lists.isEmpty()) {
-            frmInteractionWarning *warning = Forms::get<frmInteractionWarning>();
+            IInteractionWarning *warning = Forms::get<IInteractionWarning>();
             warning->fill(check.lists, *patient, *drug);
-            ModalChain::execOver(warning, this, ModalChain::Placement::ScreenCentre);
-            Forms::unload<frmInteractionWarning>();
+            ModalChain::execOver(Forms::window<QDialog>(warning), this, ModalChain::Placement::ScreenCentre);
+            Forms::unload<IInteractionWarning>();
         } else if (Settings::ReadSettingFlag(SettingsDefaults::NoInteractionsNotice)) {
             frmNoInteractions notice(this);
             if (notice.ask() == ReminderDialog::Answer::OK)
