@@ -69,11 +69,13 @@ function(dxo_add_gtest name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
-# dxo_add_module(name [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [TEST_LIBS ...])
+# dxo_add_module(name [WINDOW_AREA] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [TEST_LIBS ...])
 # A shared library of every .cpp in the calling folder, and a test program of every .cpp
-# in its tests/ folder (when there is one). New files need no edit here.
+# in its tests/ folder (when there is one). New files need no edit here. The tests link what
+# the library links, privately too. A WINDOW_AREA is one of the program's window areas, which
+# reach each other only through app/interfaces (see cmake/CheckLinkLayers.cmake).
 function(dxo_add_module name)
-  cmake_parse_arguments(ARG "" "" "PUBLIC_LIBS;PRIVATE_LIBS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW_AREA" "" "PUBLIC_LIBS;PRIVATE_LIBS;TEST_LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT sources)
@@ -84,6 +86,58 @@ function(dxo_add_module name)
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(test_sources)
     file(GLOB test_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
-    dxo_add_gtest(${name}_tests SOURCES ${test_sources} ${test_headers} LIBS ${name} ${ARG_TEST_LIBS})
+    dxo_add_gtest(${name}_tests SOURCES ${test_sources} ${test_headers}
+      LIBS ${name} ${ARG_PRIVATE_LIBS} ${ARG_TEST_LIBS})
   endif()
+  if(ARG_WINDOW_AREA)
+    set_property(GLOBAL APPEND PROPERTY DXO_WINDOW_AREAS ${name})
+  endif()
+endfunction()
+
+# dxo_program_layer(target ...)
+# Marks the targets that may link every window area: the program and the library that says
+# which window serves which interface.
+function(dxo_program_layer)
+  set_property(GLOBAL APPEND PROPERTY DXO_PROGRAM_LAYER ${ARGN})
+endfunction()
+
+# dxo_add_link_layers_test()
+# Called once every target exists: writes what each library of the program folder (and the
+# interfaces) links into the build folder, and adds the test that reads it back with
+# cmake/CheckLinkLayers.cmake.
+function(dxo_add_link_layers_test)
+  if(NOT DXO_BUILD_TESTS)
+    return()
+  endif()
+  get_property(areas GLOBAL PROPERTY DXO_WINDOW_AREAS)
+  get_property(program_layer GLOBAL PROPERTY DXO_PROGRAM_LAYER)
+  get_property(parts GLOBAL PROPERTY DXO_PROGRAM_PARTS)
+  set(targets)
+  foreach(target dxointerfaces ${parts})
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "UTILITY") # the program folder's pages and databases link nothing
+      list(APPEND targets ${target})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES targets)
+  set(content "set(window_areas \"${areas}\")\nset(program_layer \"${program_layer}\")\nset(targets \"${targets}\")\n")
+  foreach(target ${targets})
+    set(links)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(own ${target} LINK_LIBRARIES)
+      if(own)
+        list(APPEND links ${own})
+      endif()
+    endif()
+    get_target_property(passed_on ${target} INTERFACE_LINK_LIBRARIES)
+    if(passed_on)
+      list(APPEND links ${passed_on})
+    endif()
+    string(APPEND content "set(links_${target} [==[${links}]==])\n")
+  endforeach()
+  set(file ${CMAKE_BINARY_DIR}/link-layers.cmake)
+  file(WRITE ${file} "${content}")
+  add_test(NAME LinkLayers.WindowAreasLinkNoOtherAreaAndTheInterfacesOnlyQtCore
+           COMMAND ${CMAKE_COMMAND} -DLAYERS=${file} -P ${CMAKE_SOURCE_DIR}/cmake/CheckLinkLayers.cmake)
 endfunction()

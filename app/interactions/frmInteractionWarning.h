@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IInteractionWarning.h"
 #include "IViewerHost.h"
 
 #include <QDialog>
@@ -18,7 +19,7 @@ struct WarningLists;
 // modally; Continue lets the prescription go on, Cancel (or closing the window) abandons it
 // through the writer's CancelSave. "Show All Interactions" checks every drug the patient was
 // ever prescribed, all against all, and shows that in frmInteractionWarningExt.
-class frmInteractionWarning : public QDialog, public IViewerHost {
+class frmInteractionWarning : public QDialog, public IViewerHost, public IInteractionWarning {
     Q_OBJECT
 public:
     explicit frmInteractionWarning(QWidget *parent = nullptr);
@@ -31,7 +32,7 @@ public:
     void clearLists();
     // Fills the lists with the check's entries; `patientId` and `drugId` are the patient and
     // the drug of the prescription, for "Show All Interactions".
-    void fill(const WarningLists &lists, qint32 patientId, qint16 drugId);
+    void fill(const WarningLists &lists, qint32 patientId, qint16 drugId) override;
 
     // An entry viewer over this window has closed.
     void closeViewer() override;

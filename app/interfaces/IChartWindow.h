@@ -1,9 +1,6 @@
 #pragma once
 
-#include "ChartKinds.h"
-
 #include <QString>
-#include <QStringList>
 
 // What the main window asks of the antiparasitic chart window (frmDevedudezazurChart): a
 // fresh window per chart button, its tag set to the species word and its caption to the
@@ -13,10 +10,8 @@ class IChartWindow {
 public:
     virtual ~IChartWindow() = default;
 
+    // The species word: one of the chart control's kinds (ChartKinds); the chart table is the
+    // word followed by "_Parasite_Chart".
     virtual QString tag() const = 0;
     virtual void setTag(const QString &species) = 0;
-
-    // The species words a tag may hold, the chart control's kinds; the chart table is the word
-    // followed by "_Parasite_Chart".
-    static QStringList species() { return ChartKinds::all(); }
 };

@@ -6,7 +6,6 @@
 #include "DGIPopup.h"
 #include "DTCIPopup.h"
 #include "DTDIPopup.h"
-#include "DosageCalc.h"
 #include "DrugInfoPrint.h"
 #include "DrugDataUpdates.h"
 #include "DrugSearchPanel.h"
@@ -16,14 +15,20 @@
 #include "HtmlDocument.h"
 #include "HtmlFrame.h"
 #include "HtmlView.h"
-#include "InteractionMatrix.h"
+#include "IChartWindow.h"
+#include "IClientInfoPrintOption.h"
+#include "IClientManager.h"
+#include "IDosageCalc.h"
+#include "IInteractionMatrix.h"
+#include "IPrescriptionGenerator.h"
+#include "IPrintPreview.h"
+#include "IPrintWindow.h"
 #include "ListEntryChoice.h"
 #include "IvetComments.h"
 #include "MonographFragments.h"
 #include "MonographReader.h"
 #include "ObjectFactory.h"
 #include "OnlineSupport.h"
-#include "PrescriptionGenerator.h"
 #include "ProgramFolder.h"
 #include "QELSplash.h"
 #include "SQLTidy.h"
@@ -33,20 +38,16 @@
 #include "ShowHelpTopic.h"
 #include "frmAbout.h"
 #include "frmAppSettings.h"
-#include "frmCIPrintOption.h"
-#include "frmDevedudezazurChart.h"
 #include "frmImport.h"
-#include "frmManageClients.h"
 #include "frmPracticeInfo.h"
-#include "frmPrintPreview.h"
 #include "frmReference.h"
 #include "frmReferences.h"
 #include "frmViewComments.h"
-#include "hdnBrowserForm.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -223,10 +224,9 @@ void QELInterfaceMain::Load()
     Forms::get<DGIPopup>();
     Forms::get<DTCIPopup>();
     Forms::get<DTDIPopup>();
-    Forms::get<DosageCalc>();
-    Forms::get<PrescriptionGenerator>();
-    Forms::get<InteractionMatrix>();
-    static_cast<IInteractionMatrix *>(Forms::get<InteractionMatrix>())->popLists();
+    Forms::get<IDosageCalc>();
+    Forms::get<IPrescriptionGenerator>();
+    Forms::get<IInteractionMatrix>()->popLists();
 
     // The start-up may still be running inside the splash window that loads this one; the
     // registry deletes the splash once control is back in the event loop.
@@ -271,11 +271,11 @@ void QELInterfaceMain::Unload()
     Forms::unload<DGIPopup>();
     Forms::unload<DTCIPopup>();
     Forms::unload<DTDIPopup>();
-    Forms::unload<PrescriptionGenerator>();
-    Forms::unload<DosageCalc>();
-    Forms::unload<InteractionMatrix>();
-    Forms::unload<hdnBrowserForm>();
-    Forms::unload<frmCIPrintOption>();
+    Forms::unload<IPrescriptionGenerator>();
+    Forms::unload<IDosageCalc>();
+    Forms::unload<IInteractionMatrix>();
+    Forms::unload<IPrintWindow>();
+    Forms::unload<IClientInfoPrintOption>();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -580,8 +580,8 @@ void QELInterfaceMain::openAbout()
 void QELInterfaceMain::openManageClients()
 {
     // Each opening starts from the window's load, with every client listed and none picked.
-    showModalOwned(Forms::get<frmManageClients>());
-    Forms::unload<frmManageClients>();
+    showModalOwned(Forms::window<QDialog>(Forms::get<IClientManager>()));
+    Forms::unload<IClientManager>();
 }
 
 void QELInterfaceMain::checkForDataUpdate()
@@ -599,11 +599,10 @@ void QELInterfaceMain::printPreview(const QString &job)
 {
     if (!m_currentDrug)
         return; // the menu is off until a drug is shown
-    frmPrintPreview *window = Forms::get<frmPrintPreview>();
+    IPrintPreview *preview = Forms::get<IPrintPreview>();
     // However the preview ends (closed, its options cancelled, its job failing), the next one
     // starts from a fresh load.
-    const auto unload = qScopeGuard([] { Forms::unload<frmPrintPreview>(); });
-    IPrintPreview *preview = window;
+    const auto unload = qScopeGuard([] { Forms::unload<IPrintPreview>(); });
     const qint16 drugId = m_currentDrug->first;
     const QString name = m_currentDrug->second;
     if (job == JobCIS) {
@@ -617,43 +616,44 @@ void QELInterfaceMain::printPreview(const QString &job)
     } else {
         preview->PrintPCF();
     }
-    showModalOwned(window);
+    showModalOwned(Forms::window<QDialog>(preview));
 }
 
 void QELInterfaceMain::printClientInfoSheet()
 {
     if (!m_currentDrug)
         return; // the buttons are off until a drug is shown
-    IPrintWindow *printer = Forms::get<hdnBrowserForm>();
+    IPrintWindow *printer = Forms::get<IPrintWindow>();
     printer->setStartingWindow(this);
     printer->PrintCIS(m_currentDrug->first, m_currentDrug->second, QString());
 }
 
 void QELInterfaceMain::openDosageCalc()
 {
-    DosageCalc *window = Forms::get<DosageCalc>();
-    static_cast<IDosageCalc *>(window)->frmInit();
-    showModeless(window);
+    IDosageCalc *calculator = Forms::get<IDosageCalc>();
+    calculator->frmInit();
+    showModeless(Forms::window<QWidget>(calculator));
 }
 
 void QELInterfaceMain::openPrescriptionWriter()
 {
-    PrescriptionGenerator *window = Forms::get<PrescriptionGenerator>();
-    static_cast<IPrescriptionGenerator *>(window)->frmInit();
-    showModeless(window);
+    IPrescriptionGenerator *writer = Forms::get<IPrescriptionGenerator>();
+    writer->frmInit();
+    showModeless(Forms::window<QWidget>(writer));
 }
 
 void QELInterfaceMain::openInteractionMatrix()
 {
-    InteractionMatrix *window = Forms::get<InteractionMatrix>();
-    static_cast<IInteractionMatrix *>(window)->frmInit(currentDrugName());
-    showModeless(window);
+    IInteractionMatrix *matrix = Forms::get<IInteractionMatrix>();
+    matrix->frmInit(currentDrugName());
+    showModeless(Forms::window<QWidget>(matrix));
 }
 
 void QELInterfaceMain::openChart(const QString &species, const QString &caption)
 {
-    frmDevedudezazurChart *window = Forms::get<frmDevedudezazurChart>();
-    static_cast<IChartWindow *>(window)->setTag(species);
+    IChartWindow *chart = Forms::get<IChartWindow>();
+    chart->setTag(species);
+    QDialog *window = Forms::window<QDialog>(chart);
     window->setWindowTitle(caption);
     showModalOwned(window);
 }

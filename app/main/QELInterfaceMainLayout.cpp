@@ -5,13 +5,11 @@
 #include "ButtonBar.h"
 #include "DesignScale.h"
 #include "CustomizeBrowserPane.h"
-#include "DosageCalc.h"
 #include "DrugSearchPanel.h"
 #include "Forms.h"
 #include "HTMLHelp.h"
 #include "HtmlFrame.h"
 #include "HtmlView.h"
-#include "InteractionMatrix.h"
 #include "MonographFragments.h"
 #include "ProgramFolder.h"
 

@@ -6,20 +6,20 @@
 #include "ComboChain.h"
 #include "ComboPrompt.h"
 #include "DesignScale.h"
-#include "DosageCalc.h"
 #include "DurationKeyFilter.h"
 #include "DxoError.h"
 #include "ErrorBoundary.h"
 #include "Forms.h"
 #include "HTMLHelp.h"
+#include "IDosageCalc.h"
+#include "IInteractionMatrix.h"
 #include "IMainWindow.h"
-#include "InteractionMatrix.h"
+#include "IPrintWindow.h"
 #include "PickList.h"
 #include "PrescriptionButtons.h"
 #include "ShowHelpTopic.h"
 #include "Today.h"
 #include "TypedKeyGuard.h"
-#include "hdnBrowserForm.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -327,23 +327,25 @@ void PrescriptionGenerator::EnableButtons()
 
 void PrescriptionGenerator::printJob(PrintJob job)
 {
-    IPrintWindow *printer = Forms::get<hdnBrowserForm>();
+    IPrintWindow *printer = Forms::get<IPrintWindow>();
     printer->setStartingWindow(this);
     (printer->*job)(drugId().value_or(0), m_generic->currentText(), IPrintWindow::WriterCaller);
 }
 
 void PrescriptionGenerator::openDosageCalc()
 {
-    DosageCalc *window = Forms::get<DosageCalc>();
-    static_cast<IDosageCalc *>(window)->frmInit();
+    IDosageCalc *calculator = Forms::get<IDosageCalc>();
+    calculator->frmInit();
+    QWidget *window = Forms::window<QWidget>(calculator);
     window->show();
     window->raise();
 }
 
 void PrescriptionGenerator::openInteractionMatrix()
 {
-    InteractionMatrix *window = Forms::get<InteractionMatrix>();
-    static_cast<IInteractionMatrix *>(window)->frmInit(m_drugChosen ? m_generic->currentText() : QString());
+    IInteractionMatrix *matrix = Forms::get<IInteractionMatrix>();
+    matrix->frmInit(m_drugChosen ? m_generic->currentText() : QString());
+    QWidget *window = Forms::window<QWidget>(matrix);
     window->show();
     window->raise();
 }

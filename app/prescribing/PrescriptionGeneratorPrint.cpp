@@ -5,6 +5,7 @@
 
 #include "AppGlobals.h"
 #include "Forms.h"
+#include "IInteractionWarning.h"
 #include "MessageService.h"
 #include "ModalChain.h"
 #include "PrescriptionCheck.h"
@@ -15,7 +16,6 @@
 #include "QtProgressLabel.h"
 #include "Settings.h"
 #include "SettingsDefaults.h"
-#include "frmInteractionWarning.h"
 #include "frmNoInteractions.h"
 #include "frmPrintNoSave.h"
 
@@ -88,11 +88,12 @@ void PrescriptionGenerator::Command4_Click()
         return warnings.isEmpty() ? Found::Nothing : Found::Warnings;
     };
     steps.askAtWarnings = [&] {
-        frmInteractionWarning *warning = Forms::get<frmInteractionWarning>();
+        IInteractionWarning *warning = Forms::get<IInteractionWarning>();
         warning->fill(warnings, *patient, *drug);
-        const bool continued =
-            ModalChain::execOver(warning, this, ModalChain::Placement::ScreenCentre) == QDialog::Accepted;
-        Forms::unload<frmInteractionWarning>();
+        const bool continued = ModalChain::execOver(Forms::window<QDialog>(warning), this,
+                                                    ModalChain::Placement::ScreenCentre)
+                               == QDialog::Accepted;
+        Forms::unload<IInteractionWarning>();
         // A viewer's jump to another drug closes the dialog and abandons the save as well.
         const bool abandoned = std::exchange(CancelSave, false);
         return continued && !abandoned ? Answer::Continue : Answer::Cancel;

@@ -1,7 +1,7 @@
 #include "PrescriptionPrint.h"
 
 #include "Forms.h"
-#include "hdnBrowserForm.h"
+#include "IPrintWindow.h"
 
 namespace PrescriptionPrint {
 
@@ -17,7 +17,7 @@ bool print(QWidget *startingWindow, qint16 drugID, const QString &genName)
 {
     if (installed())
         return installed()(drugID, genName);
-    IPrintWindow *printer = Forms::get<hdnBrowserForm>();
+    IPrintWindow *printer = Forms::get<IPrintWindow>();
     printer->setStartingWindow(startingWindow);
     return printer->PrintPrescription(drugID, genName);
 }

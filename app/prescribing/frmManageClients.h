@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IClientListHost.h"
+#include "IClientManager.h"
 #include "TypeAheadKeys.h"
 
 #include <QDialog>
@@ -10,7 +11,7 @@ class ClientPatientPicker;
 // "Manage Clients": a client looked up with its patients (for reference only), and the client
 // editor opened for that client or for a new one. Opened modally by the main window, which
 // unloads it when it closes, so every opening starts with empty boxes.
-class frmManageClients : public QDialog, public IClientListHost {
+class frmManageClients : public QDialog, public IClientListHost, public IClientManager {
     Q_OBJECT
 public:
     explicit frmManageClients(QWidget *parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IClientInfoPrintOption.h"
+
 #include <QDialog>
 
 class IClientInfoOptionOpener;
@@ -17,7 +19,7 @@ class QRadioButton;
 // Continue is accept(), Cancel, Esc and the close box are reject(); done() hands the answer to
 // the opener, so a test or an opener may end the dialog either way. After Continue the dialog
 // stays loaded, hidden and reset for its next run; a cancel unloads it.
-class frmCIPrintOption : public QDialog {
+class frmCIPrintOption : public QDialog, public IClientInfoPrintOption {
     Q_OBJECT
 public:
     explicit frmCIPrintOption(QWidget *parent = nullptr);

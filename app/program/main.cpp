@@ -1,5 +1,6 @@
 #include "ErrorBoundary.h"
 #include "Forms.h"
+#include "InterfaceWindows.h"
 #include "QELInterfaceMain.h"
 #include "QELSplash.h"
 #include "QtMessageService.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     TextBoxRules::installOnApplication();
     QtMessageService messageBoxes;
     const MessageService::Scope showBoxes(&messageBoxes);
+    InterfaceWindows::serveAll();
 
     // The splash is the start-up object: its Load runs the start-up, whose last step loads the
     // main window; the main window's Load closes the splash.

@@ -1,9 +1,41 @@
 #include "Forms.h"
 
+#include "DxoError.h"
+
 #include <QCoreApplication>
 #include <QHash>
+#include <QStringList>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <unordered_map>
 
 namespace {
+// The class that serves an interface, and how to make one.
+struct Serving {
+    std::type_index window;
+    std::function<QWidget *()> create;
+};
+
+std::unordered_map<std::type_index, Serving> &servings()
+{
+    static std::unordered_map<std::type_index, Serving> table;
+    return table;
+}
+
+// The C++ name of a type, for the errors that name it.
+QString typeName(const char *mangled)
+{
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                           &std::free);
+    return QString::fromLatin1(status == 0 && name ? name.get() : mangled);
+}
+
+const QString Source = QStringLiteral("Forms");
+
 QHash<std::type_index, QPointer<QWidget>> &registry()
 {
     static QHash<std::type_index, QPointer<QWidget>> windows;
@@ -30,6 +62,47 @@ bool livesInside(const QWidget *window, const QWidget *outer)
     }
     return false;
 }
+}
+
+void Forms::serve(std::type_index served, std::type_index window, std::function<QWidget *()> create)
+{
+    servings().insert_or_assign(served, Serving{window, std::move(create)});
+}
+
+std::type_index Forms::servingClass(std::type_index served)
+{
+    const auto it = servings().find(served);
+    if (it == servings().end())
+        throw DxoError(ErrorNumber::ObjectRequired, Source,
+                       QStringLiteral("No window serves %1.").arg(typeName(served.name())));
+    return it->second.window;
+}
+
+QWidget *Forms::getServing(std::type_index served)
+{
+    const std::type_index type = servingClass(served);
+    if (QWidget *existing = find(type))
+        return existing;
+    QWidget *window = servings().at(served).create();
+    remember(type, window);
+    return window;
+}
+
+void Forms::throwAmbiguous(const std::type_info &type, const QList<QWidget *> &windows)
+{
+    QStringList classes;
+    for (const QWidget *window : windows)
+        classes << typeName(typeid(*window).name());
+    classes.sort();
+    throw DxoError(ErrorNumber::ObjectRequired, Source,
+                   QStringLiteral("More than one loaded window is %1: %2.")
+                       .arg(typeName(type.name()), classes.join(QStringLiteral(", "))));
+}
+
+void Forms::throwNotA(const std::type_info &widget, const std::type_info &served)
+{
+    throw DxoError(ErrorNumber::TypeMismatch, Source,
+                   QStringLiteral("The window that serves %1 is no %2.").arg(typeName(served.name()), typeName(widget.name())));
 }
 
 QWidget *Forms::find(std::type_index type)

@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "HelpEngine.h"
+#include "InterfaceWindows.h"
 #include "KorbaseTestEnvironment.h"
 #include "QELInterfaceMain.h"
 #include "RecordingMessageService.h"
@@ -91,6 +92,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InterfaceWindows::serveAll();
         env.buildFromSchema(QStringLiteral("QEL.mde"), QStringLiteral("drugdb"), QLatin1String(DrugRows));
         env.buildFromSchema(QStringLiteral("qelclients.mdb"), QStringLiteral("clientdb"), QLatin1String(ClientRows));
         SettingsSetup().PrepareSettingsKey();

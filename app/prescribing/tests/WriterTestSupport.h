@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "IMainWindow.h"
+#include "InterfaceWindows.h"
 #include "KorbaseTestEnvironment.h"
 #include "PrescriptionGenerator.h"
 #include "RecordingMessageService.h"
@@ -67,6 +68,7 @@ class WriterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InterfaceWindows::serveAll();
         buildDatabases();
         SettingsSetup().PrepareSettingsKey();
         main = Forms::get<FakeMainWindow>();

@@ -1,3 +1,4 @@
+#include "DxoError.h"
 #include "ErrorBoundary.h"
 #include "Forms.h"
 
@@ -9,6 +10,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 struct CountedWindow : QWidget {
@@ -30,6 +34,24 @@ struct GreetingWindow : QWidget, Greeting {
 struct OtherGreetingWindow : QWidget, Greeting {
     QString greeting() const override { return QStringLiteral("hi"); }
 };
+
+// An interface no window class is said to serve.
+class Farewell {
+public:
+    virtual ~Farewell() = default;
+};
+struct FarewellWindow : QWidget, Farewell {};
+
+// The description of the DxoError `action` raises, or "" when it raises none.
+QString errorOf(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const DxoError &error) {
+        return error.description();
+    }
+    return QString();
+}
 
 void deletePending()
 {
@@ -86,6 +108,81 @@ TEST(Forms, LoadedFindsAWindowByItsClassOrAnInterfaceWithoutLoadingOne)
     Forms::unloadAll();
     EXPECT_EQ(Forms::loaded<Greeting>(), nullptr);
     EXPECT_TRUE(Forms::allLoaded<Greeting>().isEmpty());
+}
+
+TEST(Forms, AnInterfaceMeansTheOneInstanceOfTheClassThatServesIt)
+{
+    Forms::serve<Greeting, GreetingWindow>();
+    EXPECT_FALSE(Forms::isLoaded<Greeting>());
+    Greeting *greeting = Forms::get<Greeting>();
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_EQ(greeting->greeting(), QStringLiteral("hello"));
+    EXPECT_TRUE(Forms::isLoaded<GreetingWindow>());
+    EXPECT_EQ(static_cast<Greeting *>(Forms::get<GreetingWindow>()), greeting);
+    EXPECT_EQ(Forms::get<Greeting>(), greeting);
+    EXPECT_FALSE(Forms::window<QWidget>(greeting)->isVisible()); // loaded hidden, as by its class
+
+    // Unloading by the interface unloads the class's instance, and the other way round.
+    Forms::unload<Greeting>();
+    EXPECT_FALSE(Forms::isLoaded<GreetingWindow>());
+    Forms::get<GreetingWindow>();
+    EXPECT_TRUE(Forms::isLoaded<Greeting>());
+    Forms::unload<GreetingWindow>();
+    EXPECT_FALSE(Forms::isLoaded<Greeting>());
+    EXPECT_EQ(Forms::loaded<Greeting>(), nullptr);
+    deletePending();
+
+    // The program may say again which class serves it; the registry then loads that one.
+    Forms::serve<Greeting, OtherGreetingWindow>();
+    EXPECT_EQ(Forms::get<Greeting>()->greeting(), QStringLiteral("hi"));
+    EXPECT_FALSE(Forms::isLoaded<GreetingWindow>());
+    Forms::unloadAll();
+}
+
+TEST(Forms, AnInterfaceNobodyServesIsAnErrorAndLoadsNothing)
+{
+    Forms::get<FarewellWindow>(); // loaded by its class, still served by no one
+    int loads = 0;
+    Forms::ObserverScope observer([&](QWidget *, bool loaded) { loads += loaded; });
+    const std::pair<const char *, std::function<void()>> asks[] = {
+        {"get", [] { Forms::get<Farewell>(); }},
+        {"isLoaded", [] { Forms::isLoaded<Farewell>(); }},
+        {"unload", [] { Forms::unload<Farewell>(); }},
+    };
+    for (const auto &[name, ask] : asks) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(errorOf(ask), QStringLiteral("No window serves (anonymous namespace)::Farewell."));
+    }
+    EXPECT_EQ(loads, 0);
+    EXPECT_TRUE(Forms::isLoaded<FarewellWindow>());
+    // Finding a loaded window by what it implements needs no one to serve it.
+    EXPECT_NE(Forms::loaded<Farewell>(), nullptr);
+    Forms::unloadAll();
+}
+
+TEST(Forms, TwoLoadedWindowsOfOneInterfaceAreNoAnswerToLoaded)
+{
+    Forms::get<GreetingWindow>();
+    Forms::get<OtherGreetingWindow>();
+    EXPECT_EQ(errorOf([] { Forms::loaded<Greeting>(); }),
+              QStringLiteral("More than one loaded window is (anonymous namespace)::Greeting: "
+                             "(anonymous namespace)::GreetingWindow, (anonymous namespace)::OtherGreetingWindow."));
+    // A window of the class asked for is the answer, whatever else is loaded.
+    EXPECT_NE(Forms::loaded<GreetingWindow>(), nullptr);
+    Forms::unload<OtherGreetingWindow>();
+    ASSERT_NE(Forms::loaded<Greeting>(), nullptr);
+    EXPECT_EQ(Forms::loaded<Greeting>()->greeting(), QStringLiteral("hello"));
+    Forms::unloadAll();
+}
+
+TEST(Forms, AServedWindowOfAnotherKindThanTheCallerNeedsIsAnError)
+{
+    Forms::serve<Greeting, GreetingWindow>();
+    Greeting *greeting = Forms::get<Greeting>();
+    EXPECT_EQ(Forms::window<QWidget>(greeting), static_cast<QWidget *>(Forms::get<GreetingWindow>()));
+    EXPECT_EQ(errorOf([greeting] { Forms::window<QDialog>(greeting); }),
+              QStringLiteral("The window that serves (anonymous namespace)::Greeting is no QDialog."));
+    Forms::unloadAll();
 }
 
 TEST(Forms, UnloadingAWindowUnloadsTheLoadedWindowsItOwnsFirst)
