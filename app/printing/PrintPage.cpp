@@ -1,69 +1,57 @@
 #include "PrintPage.h"
 
 #include "DrugPageData.h"
-#include "DxoError.h"
+#include "DrugSheetValues.h"
 #include "Forms.h"
-#include "HtmlDocument.h"
 #include "HtmlView.h"
 #include "IPrescriptionWriterState.h"
 #include "PageFragments.h"
 #include "PracticeInfo.h"
+#include "PrintPane.h"
 #include "ProgramFolder.h"
+#include "SheetFiller.h"
 
 namespace PrintPage {
 
-void loadTemplate(HtmlView &view, const QString &fileName)
+HtmlDocument &loadTemplate(PrintPane &pane, const QString &fileName)
 {
-    const QString path = ProgramFolder::filePath(fileName);
-    view.Navigate2(path);
-    if (view.navigationFailed())
-        throw DxoError(ErrorNumber::FileError, QStringLiteral("DXO"),
-                       QStringLiteral("The print template %1 cannot be read.").arg(path));
+    return pane.loadTemplate(ProgramFolder::filePath(fileName));
 }
 
-void SetDocHeader(HtmlView &view, const QString &title)
+HtmlDocument &openDataSheet(PrintPane &pane, const QString &fileName)
 {
-    view.Document()->setInnerHtml(QStringLiteral("DocHeader"), PageFragments::docHeader(title));
+    HtmlDocument &document = loadTemplate(pane, fileName);
+    SheetFiller(document).fillHead(SheetFiller::DataSheetTitle, PracticeInfo::read());
+    return document;
 }
 
-void FillPracticeInfo(HtmlView &view)
-{
-    view.Document()->setInnerHtml(QStringLiteral("PracticeInfo"), PageFragments::practiceInfo(PracticeInfo::read()));
-}
-
-ClientPatientLines clientSheetLines()
+WriterTexts writerTexts()
 {
     IPrescriptionWriterState *writer = Forms::loaded<IPrescriptionWriterState>();
     if (!writer || !writer->PGIsOpen())
         return {};
-    return ClientSheetFragments::clientPatientLines(writer->clientText(), writer->patientText());
+    return {writer->clientText(), writer->patientText(), writer->prescriptionText(), writer->vetComments()};
 }
 
-void fillClientInfo(HtmlView &view, PageVariant variant, qint16 drugID, const QString &genName,
-                    const QString &brandList, const ClientInfoChoice &choice, const ClientPatientLines &lines)
+bool fillClientSheet(PrintPane &pane, PageVariant variant, qint16 drugID, const QString &genName,
+                     const ChoiceQuestion &ask)
 {
-    using F = ClientSheetFragments;
-    const ClientInfoChoice::Query query = choice.query();
-    const QString grouped =
-        F::withClientLines(variant, F::grouped(variant, DrugPageData::clientInfoRows(drugID, choice)), lines, query);
-
-    HtmlDocument &document = *view.Document();
-    document.setInnerHtml(QStringLiteral("txtClientInfoHdr"), F::header(variant, genName, brandList, query));
-    document.setInnerHtml(QStringLiteral("txtClientInfo"), F::clientInfo(variant, grouped, query));
-    document.setInnerHtml(QStringLiteral("txtWashoutPeriod"),
-                          F::washout(variant, DrugPageData::washoutComments(drugID)));
+    const QString brandList = PageFragments::brandList(DrugPageData::brandNames(drugID));
+    openDataSheet(pane, SheetFiller::ClientSheetTemplate);
+    const std::optional<ClientInfoChoice> choice = ask();
+    if (!choice)
+        return false;
+    // The page as the view holds it once the dialog has closed.
+    const DrugSheetValues drug = DrugSheetValues::read(drugID, genName, *choice);
+    SheetFiller(*pane.view()->Document()).fillClientSheet(variant, drug, brandList, writerTexts());
+    return true;
 }
 
-void fillConsentForm(HtmlView &view, ConsentForm form, const QString &genName)
+void fillConsentForm(PrintPane &pane, ConsentForm form, const QString &genName)
 {
-    loadTemplate(view, ConsentFormFragments::templateFile(form));
-    if (!ConsentFormFragments::isFilled(form))
-        return;
-    SetDocHeader(view, ConsentFormFragments::title(form));
-    FillPracticeInfo(view);
-    HtmlDocument &document = *view.Document();
-    document.setInnerHtml(QStringLiteral("DrugName"), ConsentFormFragments::drugName(genName));
-    document.setInnerHtml(QStringLiteral("DrugName2"), ConsentFormFragments::drugName2(genName));
+    HtmlDocument &document = loadTemplate(pane, ConsentFormFragments::templateFile(form));
+    if (ConsentFormFragments::isFilled(form))
+        SheetFiller(document).fillConsentForm(form, PracticeInfo::read(), genName);
 }
 
 }

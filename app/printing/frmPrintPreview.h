@@ -1,19 +1,17 @@
 #pragma once
 
 #include "ClientInfoChoice.h"
-#include "IClientInfoOptionOpener.h"
+#include "ClientInfoOptionOpener.h"
 #include "IPrintPreview.h"
 #include "PrintOutcome.h"
+#include "PrintPane.h"
 
 #include <QDialog>
 #include <QString>
 
-#include <memory>
 #include <optional>
 
-class BrowserCustomizer;
 class HtmlView;
-class QLabel;
 class QPushButton;
 
 // "Print Preview": one printed page, filled for the drug on display by one of its jobs, shown
@@ -25,19 +23,13 @@ class QPushButton;
 //
 // The jobs fill the hidden print window's templates but print nothing; they ask nothing
 // before the page (no question about a client information sheet).
-class frmPrintPreview : public QDialog, public IPrintPreview, public IClientInfoOptionOpener {
+class frmPrintPreview : public QDialog, public IPrintPreview, public ClientInfoOptionOpener {
     Q_OBJECT
 public:
     explicit frmPrintPreview(QWidget *parent = nullptr);
     ~frmPrintPreview() override;
 
-    // The option dialog's last answer: "Large", "Small" or "Both", and the type or "".
-    QString CIPrnMode() const { return m_ciPrnMode; }
-    void setCIPrnMode(const QString &size) override { m_ciPrnMode = size; }
-    QString CIAnType() const { return m_ciAnType; }
-    void setCIAnType(const QString &type) override { m_ciAnType = type; }
-    QString lblCancel() const override;
-    void setLblCancel(const QString &caption) override;
+    QString lblCancel() const override { return ClientInfoOptionOpener::lblCancel(); }
 
     // The client information sheet (prnClientInfo.htm) after its options, in the preview's
     // fonts and spacing; the client and patient lines of a loaded prescription writer always
@@ -49,23 +41,16 @@ public:
     // The Proheart 6 consent form as its template stands.
     void PrintPCF() override;
 
-    HtmlView *WebBrowser3() const { return m_view; }
+    HtmlView *WebBrowser3() const { return m_pane.view(); }
     // What became of the last "Print".
-    const PrintOutcome &lastPrintOutcome() const { return m_lastOutcome; }
+    const PrintOutcome &lastPrintOutcome() const { return m_pane.lastOutcome(); }
 
 private:
-    // What Load does: a blank page and a fresh customizer.
-    void Load();
     // Runs the option dialog for this preview; its answer, or nothing when the user cancelled.
     std::optional<ClientInfoChoice> askClientInfoChoice();
     // The Click of "Print".
     PrintOutcome PrintDocument();
 
-    HtmlView *m_view;
+    PrintPane m_pane;
     QPushButton *m_hPrint;
-    QLabel *m_lblCancel;
-    std::unique_ptr<BrowserCustomizer> m_customizer;
-    QString m_ciPrnMode;
-    QString m_ciAnType;
-    PrintOutcome m_lastOutcome;
 };

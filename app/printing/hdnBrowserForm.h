@@ -1,21 +1,19 @@
 #pragma once
 
 #include "ClientInfoChoice.h"
+#include "ClientInfoOptionOpener.h"
 #include "ConsentFormFragments.h"
-#include "IClientInfoOptionOpener.h"
 #include "IPrintWindow.h"
 #include "PrintOutcome.h"
+#include "PrintPane.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
-class BrowserCustomizer;
 class HtmlView;
-class QLabel;
 class QPushButton;
 
 // The hidden print window: never shown, it fills a print template from the program folder in
@@ -24,19 +22,11 @@ class QPushButton;
 //
 // Templates load synchronously. A job whose option dialog is cancelled puts the window back as
 // a fresh Load leaves it, rather than unloading the window it runs in.
-class hdnBrowserForm : public QWidget, public IPrintWindow, public IClientInfoOptionOpener {
+class hdnBrowserForm : public QWidget, public IPrintWindow, public ClientInfoOptionOpener {
     Q_OBJECT
 public:
     explicit hdnBrowserForm(QWidget *parent = nullptr);
     ~hdnBrowserForm() override;
-
-    // The option dialog's last answer: "Large", "Small" or "Both", and the type or "".
-    QString CIPrnMode() const { return m_ciPrnMode; }
-    void setCIPrnMode(const QString &size) override { m_ciPrnMode = size; }
-    QString CIAnType() const { return m_ciAnType; }
-    void setCIAnType(const QString &type) override { m_ciAnType = type; }
-    QString lblCancel() const;
-    void setLblCancel(const QString &caption) override;
 
     void setStartingWindow(QWidget *window) override { m_startingWindow = window; }
 
@@ -55,19 +45,13 @@ public:
     // opened it. None of the arguments is read.
     void PrintRecuvyra(qint16 drugID, const QString &genName, const QString &caller) override;
 
-    HtmlView *WebBrowser3() const { return m_view; }
+    HtmlView *WebBrowser3() const { return m_pane.view(); }
     // What became of the last print of this window.
-    const PrintOutcome &lastPrintOutcome() const { return m_lastOutcome; }
+    const PrintOutcome &lastPrintOutcome() const { return m_pane.lastOutcome(); }
 
 private:
-    // What Load does: a blank page and a fresh customizer.
-    void Load();
     // Back to the state of a fresh Load: blank page, empty cancel caption, no answer kept.
     void resetAsFreshLoad();
-    // Loads the template from the program folder; an error naming it when it cannot be read.
-    void loadTemplate(const QString &fileName);
-    void SetDocHeader(const QString &title);
-    void FillPracticeInfo();
     // Prints the page; header and footer of the print windows, the footer put back afterwards.
     PrintOutcome PrintDocument();
     // Runs the option dialog; its answer, or nothing when the user cancelled (the window is
@@ -76,12 +60,7 @@ private:
     // Offers the client information sheet, then prints the consent form.
     void printConsentForm(ConsentForm form, qint16 drugID, const QString &genName, const QString &caller);
 
-    HtmlView *m_view;
+    PrintPane m_pane;
     QPushButton *m_hPrint;
-    QLabel *m_lblCancel;
-    std::unique_ptr<BrowserCustomizer> m_customizer;
-    QString m_ciPrnMode;
-    QString m_ciAnType;
-    PrintOutcome m_lastOutcome;
     QPointer<QWidget> m_startingWindow;
 };

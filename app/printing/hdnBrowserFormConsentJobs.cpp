@@ -3,7 +3,6 @@
 #include "hdnBrowserForm.h"
 
 #include "DocumentOpener.h"
-#include "HtmlView.h"
 #include "MessageService.h"
 #include "PrintPage.h"
 #include "ProgramFolder.h"
@@ -40,7 +39,7 @@ void hdnBrowserForm::printConsentForm(ConsentForm form, qint16 drugID, const QSt
     if (answer == MsgResult::Yes)
         PrintCIS(drugID, genName, caller);
     hide();
-    PrintPage::fillConsentForm(*m_view, form, genName);
+    PrintPage::fillConsentForm(m_pane, form, genName);
     PrintDocument();
 }
 

@@ -2,8 +2,8 @@
 
 #include "CallGuard.h"
 #include "ClientInfoArguments.h"
+#include "KorprintBrowserForm.h"
 #include "LibraryFolder.h"
-#include "hdnBrowserForm.h"
 
 DXO_REGISTER_CLASS("KORPRINT.QELComPrint", QELComPrint);
 

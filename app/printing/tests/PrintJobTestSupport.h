@@ -130,13 +130,7 @@ protected:
                                     env.programFile(QLatin1String(page))))
                 << page;
         }
-        const RegistryKey key = settingsKey();
-        key.SubKeys().Add(QStringLiteral("Practice_Settings"));
-        const std::pair<const char *, const char *> practice[] = {
-            {"Name", "Valley Vet"}, {"Addr1", "12 Main St"}, {"Addr2", ""},           {"City", "Springfield"},
-            {"State", "IL"},        {"ZIP", "62701"},        {"Phone", "555-0100"}, {"Fax", "555-0199"}};
-        for (const auto &[name, value] : practice)
-            setPractice(QLatin1String(name), QLatin1String(value));
+        PageTestSupport::addPracticeSettings(settingsKey());
         setUseDefaultPrinter(QStringLiteral("True"));
         PageSetup::createDefaultsIfMissing();
         PrintSink::setPdfOutput(pdf());

@@ -5,13 +5,13 @@
 #include "HtmlDocument.h"
 #include "HtmlView.h"
 #include "KorbaseTestEnvironment.h"
+#include "KorprintBrowserForm.h"
 #include "PageSetup.h"
 #include "PageTestSupport.h"
 #include "PrintSink.h"
 #include "QELComPrint.h"
 #include "RecordingMessageService.h"
 #include "RegistryComponent.h"
-#include "hdnBrowserForm.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -100,7 +100,7 @@ protected:
     {
         env.buildFromSchema(QStringLiteral("QEL.mde"), QStringLiteral("drugdb"), QLatin1String(DrugRows));
         if (withPracticeSettings)
-            addPracticeSettings();
+            PageTestSupport::addPracticeSettings(settingsKey());
         PageSetup::createDefaultsIfMissing();
         PrintSink::setPdfOutput(pdf());
         PrintSink::setDialogHandler([this](QPrinter &, QWidget *) {
@@ -115,18 +115,6 @@ protected:
     {
         PrintSink::setPdfOutput(QString());
         PrintSink::setDialogHandler(nullptr);
-    }
-
-    // Practice_Settings with the practice's values.
-    static void addPracticeSettings()
-    {
-        const RegistryKey key = settingsKey();
-        key.SubKeys().Add(QStringLiteral("Practice_Settings"));
-        const std::pair<const char *, const char *> practice[] = {
-            {"Name", "Valley Vet"}, {"Addr1", "12 Main St"}, {"Addr2", ""},           {"City", "Springfield"},
-            {"State", "IL"},        {"ZIP", "62701"},        {"Phone", "555-0100"}, {"Fax", "555-0199"}};
-        for (const auto &[name, value] : practice)
-            key.SubKeys().Item(QStringLiteral("Practice_Settings")).Values().Add(QLatin1String(name), QLatin1String(value));
     }
 
     static RegistryKey settingsKey()

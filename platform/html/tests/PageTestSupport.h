@@ -2,6 +2,7 @@
 
 #include "PageSetup.h"
 #include "PrintSink.h"
+#include "RegistryComponent.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 // Small helpers shared by the page tests: write a page into a folder, read a PDF back by the
 // place of its words, choose the font the pages are laid out with.
@@ -29,6 +31,19 @@ inline QString writePage(const QString &folder, const QString &name, const QByte
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
         throw std::runtime_error("cannot write test page");
     return path;
+}
+
+// The practice the print tests head their pages with, as Practice_Settings under
+// `settingsKey`; Fax too, which no page prints.
+inline void addPracticeSettings(const RegistryKey &settingsKey)
+{
+    settingsKey.SubKeys().Add(QStringLiteral("Practice_Settings"));
+    const RegistryKey practiceKey = settingsKey.SubKeys().Item(QStringLiteral("Practice_Settings"));
+    const std::pair<const char *, const char *> practice[] = {
+        {"Name", "Valley Vet"}, {"Addr1", "12 Main St"}, {"Addr2", ""},           {"City", "Springfield"},
+        {"State", "IL"},        {"ZIP", "62701"},        {"Phone", "555-0100"}, {"Fax", "555-0199"}};
+    for (const auto &[name, value] : practice)
+        practiceKey.Values().Add(QLatin1String(name), QLatin1String(value));
 }
 
 inline QString run(const QString &program, const QStringList &arguments)

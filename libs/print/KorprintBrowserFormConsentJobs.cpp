@@ -1,9 +1,9 @@
 // The print library's consent forms: the anesthesia and off-label forms headed and naming the
 // drug, the Proheart 6 form as its template stands. Nothing is asked before them.
-#include "hdnBrowserForm.h"
+#include "KorprintBrowserForm.h"
 
-#include "HtmlDocument.h"
-#include "HtmlView.h"
+#include "PracticeInfo.h"
+#include "SheetFiller.h"
 
 namespace korprint {
 
@@ -28,12 +28,8 @@ void hdnBrowserForm::printNamedConsentForm(ConsentForm form, qint16 drugID, bool
 {
     const QString name = GetGenericName(drugID);
     hide();
-    loadTemplate(ConsentFormFragments::templateFile(form));
-    SetDocHeader(ConsentFormFragments::title(form));
-    FillPracticeInfo();
-    HtmlDocument &document = *m_view->Document();
-    document.setInnerHtml(QStringLiteral("DrugName"), ConsentFormFragments::drugName(name));
-    document.setInnerHtml(QStringLiteral("DrugName2"), ConsentFormFragments::drugName2(name));
+    HtmlDocument &document = loadTemplate(ConsentFormFragments::templateFile(form));
+    SheetFiller(document).fillConsentForm(form, PracticeInfo::read(), name);
     PrintDocument(showPrintDialog);
 }
 

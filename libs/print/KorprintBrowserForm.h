@@ -3,13 +3,12 @@
 #include "ClientInfoChoice.h"
 #include "ConsentFormFragments.h"
 #include "PrintOutcome.h"
+#include "PrintPane.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <memory>
-
-class BrowserCustomizer;
+class HtmlDocument;
 class HtmlView;
 
 namespace korprint {
@@ -40,18 +39,17 @@ public:
     // The Proheart 6 consent form (prnPCF.htm), printed as it stands.
     void PrintPCF(bool showPrintDialog);
 
-    HtmlView *WebBrowser3() const { return m_view; }
+    HtmlView *WebBrowser3() const { return m_pane.view(); }
     // What became of the last print of this window.
-    const PrintOutcome &lastPrintOutcome() const { return m_lastOutcome; }
+    const PrintOutcome &lastPrintOutcome() const { return m_pane.lastOutcome(); }
 
 private:
     hdnBrowserForm();
 
-    void Load();
     // Loads the template from the library's folder; an error naming it when it cannot be read.
-    void loadTemplate(const QString &fileName);
-    void SetDocHeader(const QString &title);
-    void FillPracticeInfo();
+    HtmlDocument &loadTemplate(const QString &fileName);
+    // A data sheet's template headed with the data sheets' title and the practice.
+    HtmlDocument &openDataSheet(const QString &fileName);
     // Prints the page; header and footer of the print windows, the footer put back afterwards.
     PrintOutcome PrintDocument(bool showPrintDialog);
     // The drug's generic name; an error when no drug has that ID, so no page prints unnamed.
@@ -59,9 +57,7 @@ private:
     // A consent form headed with its title and the practice, naming the drug twice.
     void printNamedConsentForm(ConsentForm form, qint16 drugID, bool showPrintDialog);
 
-    HtmlView *m_view;
-    std::unique_ptr<BrowserCustomizer> m_customizer;
-    PrintOutcome m_lastOutcome;
+    PrintPane m_pane;
 };
 
 }
