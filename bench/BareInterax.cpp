@@ -59,6 +59,7 @@ void BareInterax::check(QList<qint16> &drugID, bool firstDrugOnly, const QList<Q
     drugLines.clear();
     categoryLines.clear();
     categoryIDs.clear();
+    lines.clear();
     const int n = static_cast<int>(drugID.size() - 1);
     const qint16 first = drugID.at(0);
     QStringList names(n + 1);
@@ -94,8 +95,10 @@ void BareInterax::check(QList<qint16> &drugID, bool firstDrugOnly, const QList<Q
                         + QStringLiteral(" ORDER BY rowid"),
                     [&](sqlite3_stmt *s) {
                         const QString message = textAt(s, columnNamed(s, "DrugInteractions"));
-                        if (!message.isEmpty())
+                        if (!message.isEmpty()) {
                             generalLines.append(names.at(i) + QStringLiteral(": ") + message);
+                            lines.append({InteractionLine::Kind::General, generalLines.last(), {drug}});
+                        }
                     });
         }
         for (int j = 0; j <= n; ++j) {
@@ -113,6 +116,7 @@ void BareInterax::check(QList<qint16> &drugID, bool firstDrugOnly, const QList<Q
                                          + QStringLiteral("] has a known interaction with the drug [")
                                          + textAt(s, columnNamed(s, "intrGName")) + QStringLiteral("]: ")
                                          + textAt(s, columnNamed(s, "Interaction_Info")));
+                        lines.append({InteractionLine::Kind::DrugToDrug, drugLines.last(), {drug, drugID.at(j)}});
                     });
         }
         for (int j = 0; j <= n; ++j) {
@@ -134,6 +138,7 @@ void BareInterax::check(QList<qint16> &drugID, bool firstDrugOnly, const QList<Q
                                                  + textAt(s, columnNamed(s, "Category")) + QStringLiteral("]: ")
                                                  + textAt(s, columnNamed(s, "Interaction_Info")));
                             categoryIDs.append(category);
+                            lines.append({InteractionLine::Kind::DrugToCategory, categoryLines.last(), {drug}, category});
                         });
             }
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InteractionLine.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -24,6 +26,8 @@ public:
     QStringList drugLines;
     QStringList categoryLines;
     QList<qint16> categoryIDs;
+    // The lines above with the drugs and the category each concerns, in the order found.
+    QList<InteractionLine> lines;
     // Queries run since the object was made.
     qint64 queries = 0;
 

@@ -120,7 +120,7 @@ QList<PatientHistory::Row> bareHistory(BareConnection &clients, const QString &s
 WarningLists bareLists(const BareInterax &engine, BareConnection &drugs, const QList<PatientHistory::Row> &history,
                        const QList<qint16> &checkedIDs, InteractionListEntry::Washout washout)
 {
-    const InteractionResults results{engine.generalLines, engine.drugLines, engine.categoryLines, engine.categoryIDs};
+    const InteractionResults results{engine.lines};
     if (results.isEmpty())
         return {};
     QStringList ids;

@@ -265,19 +265,15 @@ void InteractionMatrix::runCheck()
         // No dates: no drug is left out for its washout period.
         m_checker->Interax(drugIDs, numberOfDrugsToCheck, &progress, MakeClassCode(drugIDs.at(0)));
 
-        for (const QString &line : m_checker->InteraxGeneralRslt()) {
-            if (!line.isEmpty())
-                InteractionListItems::add(m_general, line);
-        }
-        for (const QString &line : m_checker->InteraxDrugRslt()) {
-            if (!line.isEmpty())
-                InteractionListItems::add(m_drugs, line);
-        }
-        const QStringList categoryLines = m_checker->InteraxCategoryRslt();
-        const QList<qint16> categoryIDs = m_checker->InteraxCategoryIDRslt();
-        for (int i = 0; i < categoryLines.size(); ++i) {
-            if (!categoryLines.at(i).isEmpty())
-                InteractionListItems::addCategory(m_categories, categoryLines.at(i), categoryIDs.value(i));
+        // The bare result texts; a drug-to-category row keeps the category its line concerns.
+        for (const InteractionLine &line : m_checker->ResultLines()) {
+            switch (line.kind) {
+            case InteractionLine::Kind::General: InteractionListItems::add(m_general, line.text); break;
+            case InteractionLine::Kind::DrugToDrug: InteractionListItems::add(m_drugs, line.text); break;
+            case InteractionLine::Kind::DrugToCategory:
+                InteractionListItems::addCategory(m_categories, line.text, line.categoryID);
+                break;
+            }
         }
     }
     MsgBox(QStringLiteral("Interaction Check Complete"), MsgStyle::OKOnly, AppGlobals::ProgramTitle, this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InteractionLine.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -45,6 +47,12 @@ public:
     virtual QStringList InteraxCategoryRslt() const = 0;
     // The category ID of each category line, at the same index; [0] when none.
     virtual QList<qint16> InteraxCategoryIDRslt() const = 0;
+
+    // Beyond the checkers' own members: every line of the three result arrays in the order the
+    // check found them, each with its kind and the IDs it concerns; empty when none. The lines
+    // of one kind are that kind's array index for index, the category lines' IDs those of
+    // InteraxCategoryIDRslt.
+    virtual QList<InteractionLine> ResultLines() const = 0;
 
     // Beyond the checkers' own members: the generic name the last check read for the drug
     // at each position of its list ("" for a position left out or a drug without a row), so

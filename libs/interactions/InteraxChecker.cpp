@@ -155,7 +155,8 @@ void InteraxChecker::checkDrug(const InteractionRowSets &rows, const QList<qint1
     if (m_policy == Policy::AllPairs || drug == firstDrug) {
         for (const QString &message : rows.generalMessages(drug)) {
             if (!message.isEmpty())
-                record(m_generalLines, m_generalCount, name + QStringLiteral(": ") + message);
+                record(m_generalLines, m_generalCount,
+                       {InteractionLine::Kind::General, name + QStringLiteral(": ") + message, {drug}});
         }
         mark(progress, QStringLiteral(".."));
     }
@@ -167,8 +168,10 @@ void InteraxChecker::checkDrug(const InteractionRowSets &rows, const QList<qint1
             continue;
         for (const InteractionRowSets::Interaction &row : rows.drugPair(drug, other)) {
             record(m_drugLines, m_drugCount,
-                   QStringLiteral("[") + name + QStringLiteral("] has a known interaction with the drug [") + row.name
-                       + QStringLiteral("]: ") + row.info);
+                   {InteractionLine::Kind::DrugToDrug,
+                    QStringLiteral("[") + name + QStringLiteral("] has a known interaction with the drug [") + row.name
+                        + QStringLiteral("]: ") + row.info,
+                    {drug, other}});
         }
         mark(progress, QStringLiteral(".."));
     }
@@ -184,8 +187,10 @@ void InteraxChecker::checkDrug(const InteractionRowSets &rows, const QList<qint1
                 continue;
             for (const InteractionRowSets::Interaction &row : rows.categoryPair(drug, id)) {
                 record(m_categoryLines, m_categoryCount,
-                       QStringLiteral("[") + name + QStringLiteral("] has a known interaction with the category [")
-                           + row.name + QStringLiteral("]: ") + row.info);
+                       {InteractionLine::Kind::DrugToCategory,
+                        QStringLiteral("[") + name + QStringLiteral("] has a known interaction with the category [")
+                            + row.name + QStringLiteral("]: ") + row.info,
+                        {drug}, id});
                 // The IDs follow the lines index for index.
                 if (m_categoryCount == 1)
                     m_categoryIDs.clear();
@@ -202,12 +207,13 @@ void InteraxChecker::resetResults()
     m_drugLines = QStringList{QString()};
     m_categoryLines = QStringList{QString()};
     m_categoryIDs = QList<qint16>{0};
+    m_lines.clear();
     m_generalCount = 0;
     m_drugCount = 0;
     m_categoryCount = 0;
 }
 
-void InteraxChecker::record(QStringList &lines, int &counter, const QString &line)
+void InteraxChecker::record(QStringList &lines, int &counter, const InteractionLine &line)
 {
     // The counters are 16-bit: the 32,768th line of one array overflows.
     if (counter == std::numeric_limits<qint16>::max())
@@ -215,7 +221,8 @@ void InteraxChecker::record(QStringList &lines, int &counter, const QString &lin
     // The first line replaces the empty element a call starts with.
     if (counter == 0)
         lines.clear();
-    lines.append(line);
+    lines.append(line.text);
+    m_lines.append(line);
     ++counter;
 }
 

@@ -32,6 +32,7 @@ public:
     QStringList InteraxDrugRslt() const override { return m_drugLines; }
     QStringList InteraxCategoryRslt() const override { return m_categoryLines; }
     QList<qint16> InteraxCategoryIDRslt() const override { return m_categoryIDs; }
+    QList<InteractionLine> ResultLines() const override { return m_lines; }
     QStringList CheckedGenericNames() const override { return m_nameTable; }
 
     // ISO date texts separated by ","; a part that is not such a date is a null date.
@@ -50,7 +51,7 @@ private:
     bool checked(qint16 drug, qint16 other, qint16 firstDrug) const;
 
     void resetResults();
-    void record(QStringList &lines, int &counter, const QString &line);
+    void record(QStringList &lines, int &counter, const InteractionLine &line);
 
     const Policy m_policy;
 
@@ -62,6 +63,7 @@ private:
     QStringList m_drugLines;
     QStringList m_categoryLines;
     QList<qint16> m_categoryIDs;
+    QList<InteractionLine> m_lines;
     int m_generalCount = 0;
     int m_drugCount = 0;
     int m_categoryCount = 0;

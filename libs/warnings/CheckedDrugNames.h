@@ -1,9 +1,15 @@
 #pragma once
 
-#include "InteractionResultDrugs.h"
-
 #include <QList>
+#include <QString>
 #include <QStringList>
+
+// A drug that took part in an interaction check, with its generic name.
+struct CheckedDrug {
+    qint16 id = 0;
+    QString name;
+    bool operator==(const CheckedDrug &) const = default;
+};
 
 // The drugs of a check with the generic names the checker read for them (by position, see
 // IInterax::CheckedGenericNames), so that composing the results looks nothing up again.

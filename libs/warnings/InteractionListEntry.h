@@ -7,7 +7,7 @@
 
 // The text of one row of the interaction warning dialogs' lists: the engine's result, then
 // (out of sight in the list, 145 blanks further on) the washout sentence and the patient's
-// earlier prescriptions of each drug the result names. The list shows the first line; the
+// earlier prescriptions of each drug the result concerns. The list shows the first line; the
 // entry viewer shows the whole text.
 namespace InteractionListEntry {
 
@@ -18,7 +18,7 @@ struct Prescription {
     bool operator==(const Prescription &) const = default;
 };
 
-// The saved prescriptions of one drug named by a result, in the order they were saved.
+// The saved prescriptions of one drug a result concerns, in the order they were saved.
 struct HistoryBlock {
     QString drugName;
     QList<Prescription> prescriptions;

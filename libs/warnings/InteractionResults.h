@@ -1,20 +1,17 @@
 #pragma once
 
+#include "InteractionLine.h"
+
 #include <QList>
-#include <QStringList>
 
 class IInterax;
 
-// What an interaction check found, as the checker's four result arrays give it: empty texts
-// stand for no result.
+// What an interaction check found: the checker's result lines, each with the drugs and the
+// category it concerns.
 struct InteractionResults {
-    QStringList general;
-    QStringList drugs;
-    QStringList categories;
-    QList<qint16> categoryIDs; // index for index with `categories`
+    QList<InteractionLine> lines;
 
     static InteractionResults of(const IInterax &checker);
 
-    // No result text in any array.
-    bool isEmpty() const;
+    bool isEmpty() const { return lines.isEmpty(); }
 };

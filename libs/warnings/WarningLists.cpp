@@ -2,38 +2,31 @@
 
 #include "InteractionResults.h"
 
+#include <QHash>
+
 using InteractionListEntry::HistoryBlock;
-using InteractionListEntry::Prescription;
-using InteractionResultDrugs::NamedDrug;
 
 WarningLists WarningLists::build(const InteractionResults &results, const QList<CheckedDrug> &checked,
                                  const HistoryOfDrug &history, InteractionListEntry::Washout washout,
                                  const QLocale &locale)
 {
-    const auto blockOf = [&](const NamedDrug &drug) {
-        return HistoryBlock{drug.name, drug.id != 0 ? history(drug.id) : QList<Prescription>()};
-    };
-    const auto entry = [&](const QString &result, const QList<NamedDrug> &drugs) {
+    QHash<qint16, QString> names;
+    for (const CheckedDrug &drug : checked)
+        names.insert(drug.id, drug.name);
+    // One block per drug of the line, in the engine's order; a category gets none.
+    const auto entry = [&](const InteractionLine &line) {
         QList<HistoryBlock> blocks;
-        for (const NamedDrug &drug : drugs)
-            blocks.append(blockOf(drug));
-        return InteractionListEntry::compose(result, blocks, washout, locale);
+        for (const qint16 drug : line.drugIDs)
+            blocks.append({names.value(drug), history(drug)});
+        return InteractionListEntry::compose(line.text, blocks, washout, locale);
     };
 
     WarningLists lists;
-    for (const QString &result : results.general) {
-        if (!result.isEmpty())
-            lists.general.append(entry(result, {InteractionResultDrugs::ofGeneral(result, checked)}));
-    }
-    for (const QString &result : results.drugs) {
-        if (!result.isEmpty())
-            lists.drugs.append(entry(result, InteractionResultDrugs::ofDrugPair(result, checked)));
-    }
-    for (qsizetype i = 0; i < results.categories.size(); ++i) {
-        const QString &result = results.categories.at(i);
-        if (!result.isEmpty()) {
-            lists.categories.append(
-                {entry(result, {InteractionResultDrugs::ofCategory(result, checked)}), results.categoryIDs.value(i)});
+    for (const InteractionLine &line : results.lines) {
+        switch (line.kind) {
+        case InteractionLine::Kind::General: lists.general.append(entry(line)); break;
+        case InteractionLine::Kind::DrugToDrug: lists.drugs.append(entry(line)); break;
+        case InteractionLine::Kind::DrugToCategory: lists.categories.append({entry(line), line.categoryID}); break;
         }
     }
     return lists;

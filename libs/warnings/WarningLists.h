@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CheckedDrugNames.h"
 #include "InteractionListEntry.h"
-#include "InteractionResultDrugs.h"
 
 #include <QList>
 #include <QStringList>
@@ -10,9 +10,9 @@
 
 struct InteractionResults;
 
-// The entries of a warning dialog's three lists: each non-empty result of a check, in the
-// engine's order, composed with the patient's prescriptions of the drugs it names
-// (InteractionListEntry). Drug-to-category rows keep the category ID of their result.
+// The entries of a warning dialog's three lists: each result line of a check, in the engine's
+// order, composed with the patient's prescriptions of the drugs the engine says it concerns
+// (InteractionListEntry). Drug-to-category rows keep the category ID of their line.
 struct WarningLists {
     struct CategoryRow {
         QString entry;
@@ -27,8 +27,8 @@ struct WarningLists {
     // The patient's saved prescriptions of one drug, in the order they were saved.
     using HistoryOfDrug = std::function<QList<InteractionListEntry::Prescription>(qint16 drugId)>;
 
-    // `checked` are the drugs of the check (those the engine left in); a name that fits none
-    // of them gets a block without prescriptions.
+    // `checked` are the drugs of the check (those the engine left in) with the names their
+    // blocks show; a drug that is none of them shows an empty name.
     static WarningLists build(const InteractionResults &results, const QList<CheckedDrug> &checked,
                               const HistoryOfDrug &history,
                               InteractionListEntry::Washout washout = InteractionListEntry::Washout::Included,

@@ -1,8 +1,8 @@
 // The entries of the warning dialogs' lists, composed without a window: the exact texts of
-// the three kinds of result, and which drugs a result names when a name holds ":" or "]".
+// the three kinds of result, and the history blocks of the drugs each result line concerns,
+// whatever their names hold and whichever other drug shares them.
 #include "InteractionListEntry.h"
 #include "InteractionListItems.h"
-#include "InteractionResultDrugs.h"
 #include "InteractionResults.h"
 #include "WarningLists.h"
 
@@ -15,7 +15,6 @@ namespace {
 using InteractionListEntry::HistoryBlock;
 using InteractionListEntry::Prescription;
 using InteractionListEntry::Washout;
-using InteractionResultDrugs::NamedDrug;
 
 const QLocale UnitedStates(QLocale::English, QLocale::UnitedStates);
 const QString Blanks(145, QLatin1Char(' '));
@@ -103,109 +102,93 @@ TEST(ListEntryText, TheListShowsTheResultAndKeepsTheWholeEntryAndItsCategory)
     EXPECT_EQ(InteractionListItems::categoryID(row), 11);
 }
 
-// --- Which drugs a result names ------------------------------------------------------------
+// --- The three lists of a check ------------------------------------------------------------
 
+using Kind = InteractionLine::Kind;
+
+// Names that hold ":" and "]", one a prefix of another, and two brands of one generic name.
 const QList<CheckedDrug> Checked{{3, QStringLiteral("Carprofen")},
                                  {8, QStringLiteral("Vitamin B: complex")},
                                  {9, QStringLiteral("Vitamin B")},
                                  {12, QStringLiteral("Factor [VIII]")},
-                                 {5, QStringLiteral("Prednisolone")}};
+                                 {5, QStringLiteral("Prednisolone")},
+                                 {13, QStringLiteral("Carprofen")}};
 
-struct NamesCase {
-    const char *name;
-    enum Kind { General, Pair, Category } kind;
-    QString result;
-    QList<NamedDrug> expected;
-};
-
-class ResultNames : public ::testing::TestWithParam<NamesCase> {};
-
-TEST_P(ResultNames, AreFoundAmongTheCheckedDrugs)
+// Each drug's saved prescriptions: its own dates, so that a block shows whose they are.
+QList<Prescription> savedOf(qint16 drug)
 {
-    const NamesCase &c = GetParam();
-    QList<NamedDrug> found;
-    switch (c.kind) {
-    case NamesCase::General: found = {InteractionResultDrugs::ofGeneral(c.result, Checked)}; break;
-    case NamesCase::Pair: found = InteractionResultDrugs::ofDrugPair(c.result, Checked); break;
-    case NamesCase::Category: found = {InteractionResultDrugs::ofCategory(c.result, Checked)}; break;
-    }
-    ASSERT_EQ(found.size(), c.expected.size());
-    for (qsizetype i = 0; i < found.size(); ++i) {
-        EXPECT_EQ(found[i].name, c.expected[i].name) << i;
-        EXPECT_EQ(found[i].id, c.expected[i].id) << i;
-    }
+    return {{QDate(2024, 1, drug), QDate(2024, 2, drug)}};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Results, ResultNames,
-    ::testing::Values(
-        NamesCase{"General", NamesCase::General, QStringLiteral("Carprofen: Watch the kidneys."),
-                  {{QStringLiteral("Carprofen"), 3}}},
-        // Cut at the first ":" this would be "Vitamin B", another drug of the check.
-        NamesCase{"GeneralWithColon", NamesCase::General, QStringLiteral("Vitamin B: complex: Give with food."),
-                  {{QStringLiteral("Vitamin B: complex"), 8}}},
-        NamesCase{"GeneralShorterName", NamesCase::General, QStringLiteral("Vitamin B: Give with food."),
-                  {{QStringLiteral("Vitamin B"), 9}}},
-        NamesCase{"Pair", NamesCase::Pair,
-                  QStringLiteral("[Carprofen] has a known interaction with the drug [Prednisolone]: Ulcers."),
-                  {{QStringLiteral("Carprofen"), 3}, {QStringLiteral("Prednisolone"), 5}}},
-        NamesCase{"PairWithBrackets", NamesCase::Pair,
-                  QStringLiteral("[Factor [VIII]] has a known interaction with the drug [Vitamin B: complex]: Bleeding]: x"),
-                  {{QStringLiteral("Factor [VIII]"), 12}, {QStringLiteral("Vitamin B: complex"), 8}}},
-        NamesCase{"CategoryWithBrackets", NamesCase::Category,
-                  QStringLiteral("[Factor [VIII]] has a known interaction with the category [NSAIDs]: Bleeding."),
-                  {{QStringLiteral("Factor [VIII]"), 12}}},
-        // A name that is no drug of the check keeps the text where the name stands, without a drug.
-        NamesCase{"GeneralUnknown", NamesCase::General, QStringLiteral("Meloxicam: x"), {{QStringLiteral("Meloxicam"), 0}}},
-        NamesCase{"PairSecondUnknown", NamesCase::Pair,
-                  QStringLiteral("[Factor [VIII]] has a known interaction with the drug [Meloxicam]: x"),
-                  {{QStringLiteral("Factor [VIII]"), 12}, {QStringLiteral("Meloxicam"), 0}}},
-        NamesCase{"PairUnknown", NamesCase::Pair,
-                  QStringLiteral("[Meloxicam] has a known interaction with the drug [Aspirin]: x"),
-                  {{QStringLiteral("Meloxicam"), 0}, {QStringLiteral("Aspirin"), 0}}}),
-    [](const auto &info) { return std::string(info.param.name); });
-
-// --- The three lists of a check ------------------------------------------------------------
-
-TEST(WarningLists, EachNonEmptyResultBecomesAnEntryWithTheHistoryOfItsDrugs)
+TEST(WarningLists, EachResultLineBecomesAnEntryWithTheHistoryOfTheDrugsItConcerns)
 {
     InteractionResults results;
-    results.general = {QStringLiteral("Vitamin B: complex: Give with food."), QString()};
-    results.drugs = {QStringLiteral("[Carprofen] has a known interaction with the drug [Factor [VIII]]: Bleeding.")};
-    results.categories = {QStringLiteral("[Carprofen] has a known interaction with the category [Steroids]: a"),
-                          QStringLiteral("[Prednisolone] has a known interaction with the category [NSAIDs]: b"),
-                          QStringLiteral("[Carprofen] has a known interaction with the category [Antibiotics]: c")};
-    results.categoryIDs = {11, 10, 12};
-
+    results.lines = {
+        {Kind::General, QStringLiteral("Vitamin B: complex: Give with food."), {8}},
+        {Kind::DrugToDrug, QStringLiteral("[Carprofen] has a known interaction with the drug [Factor [VIII]]: Bleeding."), {3, 12}},
+        {Kind::DrugToCategory, QStringLiteral("[Carprofen] has a known interaction with the category [Steroids]: a"), {3}, 11},
+        {Kind::General, QStringLiteral("Vitamin B: Give with food."), {9}},
+        {Kind::DrugToCategory, QStringLiteral("[Prednisolone] has a known interaction with the category [NSAIDs]: b"), {5}, 10},
+        {Kind::DrugToCategory, QStringLiteral("[Carprofen] has a known interaction with the category [Antibiotics]: c"), {13}, 12},
+    };
     QList<qint16> asked;
     const auto history = [&asked](qint16 drug) {
         asked.append(drug);
-        return drug == 3 ? CarprofenTwice : QList<Prescription>();
+        return savedOf(drug);
     };
     const WarningLists lists = WarningLists::build(results, Checked, history, Washout::Included, UnitedStates);
 
-    ASSERT_EQ(lists.general.size(), 1);
-    EXPECT_EQ(lists.general[0],
-              InteractionListEntry::compose(results.general[0], {{QStringLiteral("Vitamin B: complex"), {}}},
-                                            Washout::Included, UnitedStates));
-    ASSERT_EQ(lists.drugs.size(), 1);
-    EXPECT_EQ(lists.drugs[0], InteractionListEntry::compose(results.drugs[0],
-                                                            {{QStringLiteral("Carprofen"), CarprofenTwice},
-                                                             {QStringLiteral("Factor [VIII]"), {}}},
-                                                            Washout::Included, UnitedStates));
-    // Row k carries category k.
-    ASSERT_EQ(lists.categories.size(), 3);
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(lists.categories[k].categoryID, results.categoryIDs[k]) << k;
-        EXPECT_TRUE(lists.categories[k].entry.startsWith(results.categories[k] + Blanks)) << k;
-    }
-    EXPECT_EQ(asked, (QList<qint16>{8, 3, 12, 3, 5, 3}));
+    const auto entry = [](const InteractionLine &line, const QList<HistoryBlock> &blocks) {
+        return InteractionListEntry::compose(line.text, blocks, Washout::Included, UnitedStates);
+    };
+    EXPECT_EQ(lists.general,
+              (QStringList{entry(results.lines[0], {{QStringLiteral("Vitamin B: complex"), savedOf(8)}}),
+                           entry(results.lines[3], {{QStringLiteral("Vitamin B"), savedOf(9)}})}));
+    EXPECT_EQ(lists.drugs, QStringList{entry(results.lines[1], {{QStringLiteral("Carprofen"), savedOf(3)},
+                                                                 {QStringLiteral("Factor [VIII]"), savedOf(12)}})});
+    // Each category row keeps its line's category; the category gets no block.
+    EXPECT_EQ(lists.categories,
+              (QList<WarningLists::CategoryRow>{
+                  {entry(results.lines[2], {{QStringLiteral("Carprofen"), savedOf(3)}}), 11},
+                  {entry(results.lines[4], {{QStringLiteral("Prednisolone"), savedOf(5)}}), 10},
+                  {entry(results.lines[5], {{QStringLiteral("Carprofen"), savedOf(13)}}), 12}}));
+    EXPECT_EQ(asked, (QList<qint16>{8, 3, 12, 3, 9, 5, 13}));
     EXPECT_FALSE(lists.isEmpty());
+}
+
+// Two brands of one generic name: the same name in the texts, each line with its own drug's
+// prescriptions.
+TEST(WarningLists, DrugsOfOneGenericNameEachShowTheirOwnHistory)
+{
+    InteractionResults results;
+    results.lines = {
+        {Kind::General, QStringLiteral("Carprofen: Watch the kidneys."), {13}},
+        {Kind::General, QStringLiteral("Carprofen: Watch the kidneys."), {3}},
+        {Kind::DrugToDrug, QStringLiteral("[Prednisolone] has a known interaction with the drug [Carprofen]: Ulcers."), {5, 13}},
+        {Kind::DrugToDrug, QStringLiteral("[Carprofen] has a known interaction with the drug [Carprofen]: Twice."), {3, 13}},
+        {Kind::DrugToCategory, QStringLiteral("[Carprofen] has a known interaction with the category [Steroids]: a"), {13}, 11},
+    };
+    const WarningLists lists = WarningLists::build(results, Checked, savedOf, Washout::LeftOut, UnitedStates);
+
+    const QString carprofen = QStringLiteral("Carprofen");
+    const auto entry = [](const InteractionLine &line, const QList<HistoryBlock> &blocks) {
+        return InteractionListEntry::compose(line.text, blocks, Washout::LeftOut, UnitedStates);
+    };
+    ASSERT_EQ(lists.general, (QStringList{entry(results.lines[0], {{carprofen, savedOf(13)}}),
+                                          entry(results.lines[1], {{carprofen, savedOf(3)}})}));
+    EXPECT_EQ(lists.drugs,
+              (QStringList{entry(results.lines[2], {{QStringLiteral("Prednisolone"), savedOf(5)}, {carprofen, savedOf(13)}}),
+                           entry(results.lines[3], {{carprofen, savedOf(3)}, {carprofen, savedOf(13)}})}));
+    EXPECT_EQ(lists.categories,
+              (QList<WarningLists::CategoryRow>{{entry(results.lines[4], {{carprofen, savedOf(13)}}), 11}}));
+    // What the user reads: drug 13's dates under the first general line, drug 3's under the second.
+    EXPECT_TRUE(lists.general[0].endsWith(QStringLiteral("Start Date: 1/13/2024  End Date: 2/13/2024\r\n")));
+    EXPECT_TRUE(lists.general[1].endsWith(QStringLiteral("Start Date: 1/3/2024  End Date: 2/3/2024\r\n")));
 }
 
 TEST(WarningLists, NoResultGivesEmptyListsAndReadsNoHistory)
 {
-    InteractionResults results{{QString()}, {QString()}, {QString()}, {0}};
+    const InteractionResults results;
     EXPECT_TRUE(results.isEmpty());
     bool read = false;
     const WarningLists lists =

@@ -76,6 +76,7 @@ public:
     QStringList InteraxDrugRslt() const override { return m_real.InteraxDrugRslt(); }
     QStringList InteraxCategoryRslt() const override { return m_real.InteraxCategoryRslt(); }
     QList<qint16> InteraxCategoryIDRslt() const override { return m_real.InteraxCategoryIDRslt(); }
+    QList<InteractionLine> ResultLines() const override { return m_real.ResultLines(); }
     QStringList CheckedGenericNames() const override { return m_real.CheckedGenericNames(); }
 
 private:

@@ -1,6 +1,7 @@
 // The checkers against the per-pair reference on the full-size generated drug database: a few
-// hundred random drug lists (fixed seed) must give the same lines, category IDs, dropped drugs
-// and progress marks both ways.
+// hundred random drug lists (fixed seed) must give the same lines, category IDs, typed result
+// lines, dropped drugs and progress marks both ways; and each checker's typed lines must say
+// what its texts say.
 #include "ClassCode.h"
 #include "DeploymentSettings.h"
 #include "FullSizeDrugDatabase.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,24 @@ QList<std::pair<qint16, qint16>> firstInteractingPairs(const QString &database, 
     }
     sqlite3_close(db);
     return pairs;
+}
+
+// The second column of each row by the first, as the database stores them (null as "").
+QHash<qint16, QString> namesByID(const QString &database, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    QHash<qint16, QString> names;
+    if (sqlite3_open_v2(QFile::encodeName(database).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 1));
+            names.insert(qint16(sqlite3_column_int(stmt, 0)), text ? QString::fromUtf8(text) : QString());
+        }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return names;
 }
 
 // What the generator does not make, on drugs of the pool: a pair and a drug-to-category pair
@@ -79,12 +99,24 @@ struct Outcome {
     QStringList drugLines;
     QStringList categoryLines;
     QList<qint16> categoryIDs;
+    QList<InteractionLine> lines;
     QString caption;
     int refreshes = 0;
 };
 
 QString shown(const QString &value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
 QString shown(qint16 value) { return QString::number(value); }
+QString shown(const InteractionLine &line)
+{
+    QStringList drugs;
+    for (const qint16 drug : line.drugIDs)
+        drugs.append(QString::number(drug));
+    return QStringLiteral("kind %1, drugs %2, category %3, %4")
+        .arg(int(line.kind))
+        .arg(drugs.join(QLatin1Char(',')))
+        .arg(line.categoryID)
+        .arg(shown(line.text));
+}
 
 // Where two results first part: the index and both elements, or the sizes.
 template <typename T>
@@ -114,7 +146,8 @@ QStringList differences(const Outcome &actual, const Outcome &expected)
                       firstDifference("general lines", actual.general, expected.general),
                       firstDifference("drug lines", actual.drugLines, expected.drugLines),
                       firstDifference("category lines", actual.categoryLines, expected.categoryLines),
-                      firstDifference("category IDs", actual.categoryIDs, expected.categoryIDs)};
+                      firstDifference("category IDs", actual.categoryIDs, expected.categoryIDs),
+                      firstDifference("typed lines", actual.lines, expected.lines)};
     if (actual.upperBound != expected.upperBound)
         found.append(QStringLiteral("upper bound %1, expected %2").arg(actual.upperBound).arg(expected.upperBound));
     if (actual.caption != expected.caption || actual.refreshes != expected.refreshes) {
@@ -124,6 +157,55 @@ QStringList differences(const Outcome &actual, const Outcome &expected)
                          .arg(shown(expected.caption))
                          .arg(expected.refreshes));
     }
+    found.removeAll(QString());
+    return found;
+}
+
+// Where the typed lines and the texts of one outcome tell different stories: the lines of each
+// kind must be that kind's array (and the category IDs), and each line's text must name the
+// drugs and the category the line gives, under their names in the database.
+QStringList disagreements(const Outcome &outcome, const QHash<qint16, QString> &drugNames,
+                          const QHash<qint16, QString> &categoryNames)
+{
+    using Kind = InteractionLine::Kind;
+    const auto textsOf = [&](Kind kind) {
+        QStringList texts;
+        for (const InteractionLine &line : outcome.lines) {
+            if (line.kind == kind)
+                texts.append(line.text);
+        }
+        return texts.isEmpty() ? QStringList{QString()} : texts;
+    };
+    QList<qint16> categoryIDs;
+    QStringList misnamed;
+    for (const InteractionLine &line : outcome.lines) {
+        const QString first = drugNames.value(line.drugIDs.value(0));
+        QString named;
+        switch (line.kind) {
+        case Kind::General:
+            named = line.drugIDs.size() == 1 ? first + QStringLiteral(": ") : QString();
+            break;
+        case Kind::DrugToDrug:
+            named = line.drugIDs.size() == 2 ? QStringLiteral("[%1] has a known interaction with the drug [%2]: ")
+                                                   .arg(first, drugNames.value(line.drugIDs.at(1)))
+                                             : QString();
+            break;
+        case Kind::DrugToCategory:
+            categoryIDs.append(line.categoryID);
+            named = line.drugIDs.size() == 1 ? QStringLiteral("[%1] has a known interaction with the category [%2]: ")
+                                                   .arg(first, categoryNames.value(line.categoryID))
+                                             : QString();
+            break;
+        }
+        if (named.isEmpty() || !line.text.startsWith(named) || (line.kind != Kind::DrugToCategory && line.categoryID != 0))
+            misnamed.append(QStringLiteral("a line that does not say what it concerns: ") + shown(line));
+    }
+    QStringList found{firstDifference("typed general lines", textsOf(Kind::General), outcome.general),
+                      firstDifference("typed drug lines", textsOf(Kind::DrugToDrug), outcome.drugLines),
+                      firstDifference("typed category lines", textsOf(Kind::DrugToCategory), outcome.categoryLines),
+                      firstDifference("typed category IDs", categoryIDs.isEmpty() ? QList<qint16>{0} : categoryIDs,
+                                      outcome.categoryIDs)};
+    found << misnamed;
     found.removeAll(QString());
     return found;
 }
@@ -144,6 +226,8 @@ protected:
         for (const auto &[drug, other] : pairs)
             pool << drug << other;
         pool << FullSizeDrugDatabase::sampleDrugs(7) << kUnknownDrugs;
+        drugNames = namesByID(database, "SELECT DrugID, Generic_Name FROM drugs");
+        categoryNames = namesByID(database, "SELECT CategoryID, Category FROM categories");
     }
 
     // A list of 2 to 60 drugs from the pool, different ones as far as the pool goes, and one
@@ -193,6 +277,7 @@ protected:
         outcome.drugLines = checker.InteraxDrugRslt();
         outcome.categoryLines = checker.InteraxCategoryRslt();
         outcome.categoryIDs = checker.InteraxCategoryIDRslt();
+        outcome.lines = checker.ResultLines();
         outcome.caption = label.Caption();
         outcome.refreshes = label.refreshCount();
         return outcome;
@@ -209,6 +294,7 @@ protected:
         outcome.drugLines = reference.drugLines;
         outcome.categoryLines = reference.categoryLines;
         outcome.categoryIDs = reference.categoryIDs;
+        outcome.lines = reference.lines;
         outcome.caption = label.Caption();
         outcome.refreshes = label.refreshCount();
         return outcome;
@@ -228,6 +314,8 @@ protected:
     ScopedTestEnvironment env;
     RecordingMessageService boxes;
     QList<qint16> pool;
+    QHash<qint16, QString> drugNames;
+    QHash<qint16, QString> categoryNames;
     std::mt19937 random{20240301};
     PerPairInterax reference;
 };
@@ -258,7 +346,7 @@ TEST_F(InteraxDifferentialTest, SetQueriesGiveWhatThePerPairLookUpsGive)
                              .toStdString());
             const Outcome expected = checkedPerPair(policy, drugs, dates);
             const Outcome actual = checked(*checker, drugs, dates);
-            const QStringList found = differences(actual, expected);
+            const QStringList found = differences(actual, expected) + disagreements(actual, drugNames, categoryNames);
             ASSERT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
             generalLines += expected.general.size() - expected.general.count(QString());
             drugLines += expected.drugLines.size() - expected.drugLines.count(QString());

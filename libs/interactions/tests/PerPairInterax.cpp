@@ -70,6 +70,7 @@ void PerPairInterax::Interax(Policy policy, QList<qint16> &drugID, qint16 &numbe
     drugLines = QStringList{QString()};
     categoryLines = QStringList{QString()};
     categoryIDs = QList<qint16>{0};
+    lines.clear();
     const qint16 firstDrug = drugID.at(0);
     const int n = static_cast<int>(drugID.size() - 1);
     m_nameTable = QStringList(n + 1);
@@ -107,8 +108,10 @@ void PerPairInterax::checkDrug(Policy policy, const QList<qint16> &drugID, int i
 
     if (policy == Policy::AllPairs || drug == firstDrug) {
         for (const QString &message : generalMessages(drug)) {
-            if (!message.isEmpty())
+            if (!message.isEmpty()) {
                 record(generalLines, name + QStringLiteral(": ") + message);
+                lines.append({InteractionLine::Kind::General, generalLines.last(), {drug}});
+            }
         }
         mark(progress, QStringLiteral(".."));
     }
@@ -121,6 +124,7 @@ void PerPairInterax::checkDrug(Policy policy, const QList<qint16> &drugID, int i
         for (const auto &[otherName, info] : drugPair(drug, other)) {
             record(drugLines, QStringLiteral("[") + name + QStringLiteral("] has a known interaction with the drug [")
                                   + otherName + QStringLiteral("]: ") + info);
+            lines.append({InteractionLine::Kind::DrugToDrug, drugLines.last(), {drug, other}});
         }
         mark(progress, QStringLiteral(".."));
     }
@@ -141,6 +145,7 @@ void PerPairInterax::checkDrug(Policy policy, const QList<qint16> &drugID, int i
                 if (categoryLines.size() == 1)
                     categoryIDs.clear();
                 categoryIDs.append(category);
+                lines.append({InteractionLine::Kind::DrugToCategory, categoryLines.last(), {drug}, category});
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InteractionLine.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -38,6 +40,7 @@ public:
     QStringList drugLines;
     QStringList categoryLines;
     QList<qint16> categoryIDs;
+    QList<InteractionLine> lines;
 
     // Queries run so far (look-ups answered from memory not counted).
     qint64 queries() const { return m_queries; }
