@@ -5,12 +5,10 @@
 
 namespace PrescriptionPrint {
 
-namespace {
 Job &installed()
 {
     static Job job;
     return job;
-}
 }
 
 bool print(QWidget *startingWindow, qint16 drugID, const QString &genName)
@@ -20,11 +18,6 @@ bool print(QWidget *startingWindow, qint16 drugID, const QString &genName)
     IPrintWindow *printer = Forms::get<IPrintWindow>();
     printer->setStartingWindow(startingWindow);
     return printer->PrintPrescription(drugID, genName);
-}
-
-Scope::Scope(Job job)
-    : m_override(installed(), std::move(job))
-{
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QScopedValueRollback>
+#include "ScopedOverride.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,13 +19,9 @@ using Job = std::function<bool(qint16 drugID, const QString &genName)>;
 // window whose button started the print), or runs the job a scope installed.
 bool print(QWidget *startingWindow, qint16 drugID, const QString &genName);
 
-// Makes `job` the print for the life of the scope, then puts back the one before.
-class Scope {
-public:
-    explicit Scope(Job job);
-
-private:
-    QScopedValueRollback<Job> m_override;
-};
+// The job a scope installed; empty for the print window.
+Job &installed();
+// Makes a job the print for the life of the scope, then puts back the one before.
+using Scope = ScopedOverride<Job, &installed>;
 
 }

@@ -42,16 +42,10 @@ QHash<std::type_index, QPointer<QWidget>> &registry()
     return windows;
 }
 
-Forms::Observer &observer()
-{
-    static Forms::Observer instance;
-    return instance;
-}
-
 void report(QWidget *window, bool isLoaded)
 {
-    if (window && observer())
-        observer()(window, isLoaded);
+    if (window && Forms::observer())
+        Forms::observer()(window, isLoaded);
 }
 
 bool livesInside(const QWidget *window, const QWidget *outer)
@@ -165,7 +159,8 @@ void Forms::unloadAll()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-Forms::ObserverScope::ObserverScope(Observer newObserver)
-    : m_override(observer(), std::move(newObserver))
+Forms::Observer &Forms::observer()
 {
+    static Observer instance;
+    return instance;
 }

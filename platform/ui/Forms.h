@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QScopedValueRollback>
+#include "ScopedOverride.h"
 
 #include <QList>
 #include <QPointer>
@@ -113,13 +113,8 @@ public:
     // Told of every window the registry creates (loaded true) and unloads (false), in order;
     // for tests. A scope installs one for its life and then puts back the one before.
     using Observer = std::function<void(QWidget *window, bool loaded)>;
-    class ObserverScope {
-    public:
-        explicit ObserverScope(Observer observer);
-
-    private:
-        QScopedValueRollback<Observer> m_override;
-    };
+    static Observer &observer();
+    using ObserverScope = ScopedOverride<Observer, &observer>;
 
 private:
     // The registry's key of `T`: the class itself, or the class that serves the interface.
