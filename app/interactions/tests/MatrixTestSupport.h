@@ -2,7 +2,7 @@
 
 #include "ClassCode.h"
 #include "Forms.h"
-#include "IInterax.h"
+#include "ForwardingInterax.h"
 #include "InteractionMatrix.h"
 #include "Interaxiom.h"
 #include "KorbaseTestEnvironment.h"
@@ -54,14 +54,10 @@ struct EngineCall {
 };
 
 // Takes the window's checks for a real checker and records what each was given.
-class RecordingInterax : public FactoryObject, public IInterax {
+class RecordingInterax : public ForwardingInterax<Interaxiom> {
 public:
     explicit RecordingInterax(QList<EngineCall> *calls) : m_calls(calls) {}
 
-    void InteraxI(const QString &drugIDs, qint16 &n, const QString &ClassCode, const QString &dates) override
-    {
-        m_real.InteraxI(drugIDs, n, ClassCode, dates);
-    }
     void Interax(QList<qint16> &drugID, qint16 &n, ProgressLabel *Progresso, const QString &ClassCode,
                  const QList<QDate> &dates) override
     {
@@ -77,16 +73,9 @@ public:
                          Progresso ? Progresso->Caption() : QString()});
         m_real.Interax(drugID, n, Progresso, ClassCode, dates);
     }
-    QStringList InteraxGeneralRslt() const override { return m_real.InteraxGeneralRslt(); }
-    QStringList InteraxDrugRslt() const override { return m_real.InteraxDrugRslt(); }
-    QStringList InteraxCategoryRslt() const override { return m_real.InteraxCategoryRslt(); }
-    QList<qint16> InteraxCategoryIDRslt() const override { return m_real.InteraxCategoryIDRslt(); }
-    QList<InteractionLine> ResultLines() const override { return m_real.ResultLines(); }
-    QStringList CheckedGenericNames() const override { return m_real.CheckedGenericNames(); }
 
 private:
     QList<EngineCall> *m_calls;
-    Interaxiom m_real;
 };
 
 // While it lives, "KORIAX.Interaxiom" makes recording checkers; then the real one again.

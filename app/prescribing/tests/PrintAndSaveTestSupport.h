@@ -2,7 +2,7 @@
 
 #include "ClassCode.h"
 #include "HistoryTestSupport.h"
-#include "IInterax.h"
+#include "ForwardingInterax.h"
 #include "Interaxiom.h"
 #include "ModalSteps.h"
 #include "ObjectFactory.h"
@@ -52,37 +52,26 @@ struct CheckCall {
 };
 
 template <typename Real>
-class RecordingChecker : public FactoryObject, public IInterax {
+class RecordingChecker : public ForwardingInterax<Real> {
 public:
     RecordingChecker(QString name, QList<CheckCall> *calls) : m_name(std::move(name)), m_calls(calls) {}
 
-    void InteraxI(const QString &drugIDs, qint16 &n, const QString &ClassCode, const QString &dates) override
-    {
-        m_real.InteraxI(drugIDs, n, ClassCode, dates);
-    }
     void Interax(QList<qint16> &drugID, qint16 &n, ProgressLabel *Progresso, const QString &ClassCode,
                  const QList<QDate> &dates) override
     {
         m_calls->append({m_name, drugID, dates, !drugID.isEmpty() && IsValidClassCode(ClassCode, drugID.at(0))});
-        m_real.Interax(drugID, n, Progresso, ClassCode, dates);
+        this->m_real.Interax(drugID, n, Progresso, ClassCode, dates);
     }
     void Interax(QList<qint16> &drugID, qint16 &n, ProgressLabel *Progresso, const QString &ClassCode,
                  const QString &dates) override
     {
         ADD_FAILURE() << "dates handed over as text: " << dates.toStdString();
-        m_real.Interax(drugID, n, Progresso, ClassCode, dates);
+        this->m_real.Interax(drugID, n, Progresso, ClassCode, dates);
     }
-    QStringList InteraxGeneralRslt() const override { return m_real.InteraxGeneralRslt(); }
-    QStringList InteraxDrugRslt() const override { return m_real.InteraxDrugRslt(); }
-    QStringList InteraxCategoryRslt() const override { return m_real.InteraxCategoryRslt(); }
-    QList<qint16> InteraxCategoryIDRslt() const override { return m_real.InteraxCategoryIDRslt(); }
-    QList<InteractionLine> ResultLines() const override { return m_real.ResultLines(); }
-    QStringList CheckedGenericNames() const override { return m_real.CheckedGenericNames(); }
 
 private:
     QString m_name;
     QList<CheckCall> *m_calls;
-    Real m_real;
 };
 
 // While it lives, both checkers record what they were handed; then the real ones again.
