@@ -12,7 +12,7 @@
 namespace {
 
 struct SinkState {
-    QString pdfOverride;
+    QString pdfOutput;
     PrintSink::DialogHandler dialogHandler;
     PrintSink::PrinterLookup printerLookup;
     QString lastOutput;
@@ -68,16 +68,16 @@ PrintSink::Printers installedPrinters()
 
 }
 
-void PrintSink::setPdfOutput(const QString &path) { state().pdfOverride = path; }
-
 QString PrintSink::pdfOutput()
 {
-    return state().pdfOverride.isEmpty() ? qEnvironmentVariable(PdfEnvironmentVariable) : state().pdfOverride;
+    return state().pdfOutput.isEmpty() ? qEnvironmentVariable(PdfEnvironmentVariable) : state().pdfOutput;
 }
 
-void PrintSink::setDialogHandler(DialogHandler handler) { state().dialogHandler = std::move(handler); }
+QString &PrintSink::pdfOutputSlot() { return state().pdfOutput; }
 
-void PrintSink::setPrinterLookup(PrinterLookup lookup) { state().printerLookup = std::move(lookup); }
+PrintSink::DialogHandler &PrintSink::dialogHandlerSlot() { return state().dialogHandler; }
+
+PrintSink::PrinterLookup &PrintSink::printerLookupSlot() { return state().printerLookup; }
 
 QString PrintSink::lastOutputFile() { return state().lastOutput; }
 

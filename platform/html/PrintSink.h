@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrintOutcome.h"
+#include "ScopedOverride.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,7 @@ class QPrinter;
 class QWidget;
 
 // Where prints go: the system printer (through the print dialog, or the default printer), or
-// a PDF file. The PDF file is chosen by setPdfOutput (tests) or by the environment variable
+// a PDF file. The PDF file is chosen by a PdfOutputScope (tests) or by the environment variable
 // DXO_PRINT_TO_PDF (window tests, screenshots); a folder there receives numbered files.
 //
 // With no printer installed, or none made the default, the print dialog opens even when the
@@ -43,13 +44,20 @@ public:
     static PrintOutcome print(const PaintJob &paint, Dialog dialog, QWidget *parent = nullptr,
                               const QString &documentName = QString());
 
-    // "" goes back to the environment variable, then to the system printer.
-    static void setPdfOutput(const QString &path);
+    // The PDF file (or folder) prints go to: the slot's path, else the environment variable;
+    // empty for the system printer.
     static QString pdfOutput();
-    // nullptr goes back to the real print dialog (with a PDF file: no dialog at all).
-    static void setDialogHandler(DialogHandler handler);
-    // nullptr goes back to the system's printers.
-    static void setPrinterLookup(PrinterLookup lookup);
+    // The slot of the PDF path: empty goes back to the environment variable.
+    static QString &pdfOutputSlot();
+    // The slot of the dialog's stand-in: empty for the real print dialog (with a PDF file: no
+    // dialog at all).
+    static DialogHandler &dialogHandlerSlot();
+    // The slot of the printer list's source: empty for the system's printers.
+    static PrinterLookup &printerLookupSlot();
+    // Each puts its value in the slot for the life of the scope, then puts back the one before.
+    using PdfOutputScope = ScopedOverride<QString, &pdfOutputSlot>;
+    using DialogHandlerScope = ScopedOverride<DialogHandler, &dialogHandlerSlot>;
+    using PrinterLookupScope = ScopedOverride<PrinterLookup, &printerLookupSlot>;
     // The PDF file the last successful print wrote, if it went to one.
     static QString lastOutputFile();
 };

@@ -41,7 +41,6 @@
 #include <QNetworkProxy>
 #include <QPointer>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -284,8 +283,7 @@ TEST_F(MainWindowShell, PrintPreviewsShowTheCurrentDrugsPageAndCloseUnloaded)
                                 env.programFile(QLatin1String(page))));
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("preview.pdf"));
-    PrintSink::setPdfOutput(pdf);
-    const auto pdfOutputBack = qScopeGuard([] { PrintSink::setPdfOutput(QString()); });
+    const PrintSink::PdfOutputScope pdfOutput(pdf);
     load();
     main->ShowDrugByGeneric_Name(QStringLiteral("Carprofen"));
     EXPECT_TRUE(menu(QStringLiteral("mnuFilePP"))->isEnabled());
@@ -358,15 +356,11 @@ TEST_F(MainWindowShell, ThePrintButtonPrintsTheCurrentDrugsSheetAfterItsOptions)
     // The options and the print dialog open over the main window.
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
-    PrintSink::setPdfOutput(pdf);
+    const PrintSink::PdfOutputScope pdfOutput(pdf);
     QList<QWidget *> printDialogParents;
-    PrintSink::setDialogHandler([&](QPrinter &, QWidget *parent) {
+    const PrintSink::DialogHandlerScope dialogHandler([&](QPrinter &, QWidget *parent) {
         printDialogParents << parent;
         return true;
-    });
-    const auto sinkBack = qScopeGuard([] {
-        PrintSink::setPdfOutput(QString());
-        PrintSink::setDialogHandler(nullptr);
     });
     QWidget *optionsOwner = nullptr;
     EXPECT_EQ(modalOpenedBy([&] { button(QStringLiteral("cmdBBPrintClientInfo_3"))->click(); }, &optionsOwner, true),

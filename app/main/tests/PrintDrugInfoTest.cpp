@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <optional>
+
 namespace {
 
 using MainTest::MonographTest;
@@ -32,19 +34,12 @@ protected:
     {
         MonographTest::SetUp();
         PageSetup::createDefaultsIfMissing();
-        PrintSink::setPdfOutput(pdf());
-        PrintSink::setDialogHandler([this](QPrinter &, QWidget *) {
+        pdfOutput.emplace(pdf());
+        dialogHandler.emplace([this](QPrinter &, QWidget *) {
             ++dialogsShown;
             return true;
         });
         show(QStringLiteral("Carprofen"));
-    }
-    void TearDown() override
-    {
-        PrintSink::setPdfOutput(QString());
-        PrintSink::setDialogHandler(nullptr);
-        PrintSink::setPrinterLookup(nullptr);
-        MonographTest::TearDown();
     }
 
     QString pdf() const { return out.filePath(QStringLiteral("monograph.pdf")); }
@@ -75,6 +70,8 @@ protected:
 
     QTemporaryDir out;
     int dialogsShown = 0;
+    std::optional<PrintSink::PdfOutputScope> pdfOutput;
+    std::optional<PrintSink::DialogHandlerScope> dialogHandler;
 };
 
 // The print sets no header or footer of its own: the pages carry those of the page setup,
@@ -168,7 +165,7 @@ TEST_F(PrintDrugInfo, AFailedPrintIsReportedAndLeavesThePageSetupAlone)
 {
     setSetting(QStringLiteral("UseDefaultPrinter"), QStringLiteral("True"));
     setPageSetup(QStringLiteral("my header"), QStringLiteral("my footer"));
-    PrintSink::setPdfOutput(out.filePath(QStringLiteral("no/such/folder/monograph.pdf")));
+    const PrintSink::PdfOutputScope unwritable(out.filePath(QStringLiteral("no/such/folder/monograph.pdf")));
     click(QStringLiteral("cmdBBPrintDrugInfo_0"));
     ASSERT_EQ(messages.boxes().size(), 1);
     EXPECT_TRUE(messages.boxes()[0].prompt.startsWith(QStringLiteral("Print command Error: The printer")))
@@ -183,14 +180,14 @@ TEST_F(PrintDrugInfo, AFailedPrintIsReportedAndLeavesThePageSetupAlone)
 TEST_F(PrintDrugInfo, WithoutAPrinterThePrintDialogOpensAndPrintsToTheChosenPdfFile)
 {
     const PageTestSupport::WithoutPdfEnvironment noPdfEnvironment;
-    PrintSink::setPdfOutput(QString());
-    PrintSink::setPrinterLookup([] { return PrintSink::Printers{}; });
+    const PrintSink::PdfOutputScope noPdfFile{QString()};
+    const PrintSink::PrinterLookupScope noPrinters([] { return PrintSink::Printers{}; });
     for (const char *value : {"True", "False"}) {
         SCOPED_TRACE(value);
         setSetting(QStringLiteral("UseDefaultPrinter"), QLatin1String(value));
         QFile::remove(pdf());
         int dialogs = 0;
-        PrintSink::setDialogHandler([&](QPrinter &printer, QWidget *) {
+        const PrintSink::DialogHandlerScope printToPdf([&](QPrinter &printer, QWidget *) {
             ++dialogs;
             EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
             printer.setOutputFileName(pdf());
@@ -252,7 +249,7 @@ TEST_F(PrintDrugInfo, PrintsToTheDefaultPrinterOfTheSystemWithoutTheDialog)
         GTEST_SKIP() << "no test print queue: DXO_TEST_PRINT_QUEUE and DXO_TEST_PRINT_OUTPUT are not set "
                         "(scripts/test starts one through scripts/test-services, as root)";
     const PageTestSupport::WithoutPdfEnvironment noPdfEnvironment;
-    PrintSink::setPdfOutput(QString());
+    const PrintSink::PdfOutputScope noPdfFile{QString()};
     ASSERT_TRUE(QPrinterInfo::availablePrinterNames().contains(queue))
         << "CUPS_SERVER=" << qgetenv("CUPS_SERVER").toStdString();
     ASSERT_EQ(QPrinterInfo::defaultPrinterName(), queue);

@@ -22,7 +22,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace {
@@ -363,8 +362,7 @@ TEST_F(PrescriptionWriter, ConsentButtonsPrintTheChosenDrugsFormsThroughThePrint
         ASSERT_TRUE(QFile::copy(QDir(ScopedTestEnvironment::builtProgramDir()).filePath(QLatin1String(file)),
                                 env.programFile(QLatin1String(file))));
     QTemporaryDir out;
-    PrintSink::setPdfOutput(out.path());
-    const auto pdfOutputBack = qScopeGuard([] { PrintSink::setPdfOutput(QString()); });
+    const PrintSink::PdfOutputScope pdfOutput(out.path());
     RecordingDocumentOpener opener;
     open(QStringLiteral("Carprofen"), 5);
 
@@ -403,15 +401,11 @@ TEST_F(PrescriptionWriter, ThePrintsDialogsOpenOverTheWriter)
                                 env.programFile(QLatin1String(file))));
     Settings::WriteSettingFlag(SettingsDefaults::ShowPrintNoSaveReminder, false);
     QTemporaryDir out;
-    PrintSink::setPdfOutput(out.path());
+    const PrintSink::PdfOutputScope pdfOutput(out.path());
     QList<QWidget *> printDialogParents;
-    PrintSink::setDialogHandler([&](QPrinter &, QWidget *parent) {
+    const PrintSink::DialogHandlerScope dialogHandler([&](QPrinter &, QWidget *parent) {
         printDialogParents << parent;
         return false; // cancelled: nothing needs printing
-    });
-    const auto sinkBack = qScopeGuard([] {
-        PrintSink::setPdfOutput(QString());
-        PrintSink::setDialogHandler(nullptr);
     });
     open(QStringLiteral("Carprofen"), 5);
     writer->show();

@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 using namespace PrintAndSaveTest;
@@ -24,18 +26,11 @@ protected:
         QFile::copy(ScopedTestEnvironment::builtProgramDir() + QStringLiteral("/prnPrescription.htm"),
                     env.programFile(QStringLiteral("prnPrescription.htm")));
         Settings::WriteSettingFlag(QStringLiteral("UseDefaultPrinter"), false);
-        PrintSink::setPdfOutput(pdf());
-        PrintSink::setDialogHandler([this](QPrinter &, QWidget *) {
+        pdfOutput.emplace(pdf());
+        dialogHandler.emplace([this](QPrinter &, QWidget *) {
             ++printDialogs;
             return printDialogAnswer;
         });
-    }
-    void TearDown() override
-    {
-        PrintSink::setPdfOutput(QString());
-        PrintSink::setDialogHandler(nullptr);
-        PrintSink::setPrinterLookup(nullptr);
-        PrintAndSave::TearDown();
     }
 
     QString pdf() const { return out.filePath(QStringLiteral("prescription.pdf")); }
@@ -56,6 +51,8 @@ protected:
     QTemporaryDir out;
     int printDialogs = 0;
     bool printDialogAnswer = true;
+    std::optional<PrintSink::PdfOutputScope> pdfOutput;
+    std::optional<PrintSink::DialogHandlerScope> dialogHandler;
 };
 
 TEST_F(PrintAndSaveThroughThePrintWindow, OnlyAPrintedSheetIsStored)
@@ -92,14 +89,16 @@ TEST_F(PrintAndSaveThroughThePrintWindow, OnlyAPrintedSheetIsStored)
 TEST_F(PrintAndSaveThroughThePrintWindow, APdfTargetThatTakesNothingIsAFailedPrintAndStoresNothing)
 {
     prescribe(QStringLiteral("Carprofen"), 3);
-    PrintSink::setPdfOutput(QStringLiteral("/dev/full"));
-    press("Command4", endOptions(true));
-    EXPECT_EQ(prompts(), QStringList{QStringLiteral(
-                             "Print command Error: \"/dev/full\" is not a file that a PDF document can be written to.")});
-    EXPECT_TRUE(history().isEmpty());
+    {
+        const PrintSink::PdfOutputScope full(QStringLiteral("/dev/full"));
+        press("Command4", endOptions(true));
+        EXPECT_EQ(prompts(), QStringList{QStringLiteral(
+                                 "Print command Error: \"/dev/full\" is not a file that a PDF document can be written to.")});
+        EXPECT_TRUE(history().isEmpty());
+    }
 
+    // Back to the fixture's file.
     messages.clear();
-    PrintSink::setPdfOutput(pdf());
     press("Command4", endOptions(true));
     EXPECT_TRUE(messages.boxes().isEmpty());
     EXPECT_EQ(history().size(), 1);
@@ -118,10 +117,11 @@ TEST_F(PrintAndSaveThroughThePrintWindow, OnlyAJobThePrintQueueTookIsStored)
                         "DXO_TEST_DENYING_QUEUE are not set (scripts/test starts them through scripts/test-services, "
                         "as root)";
     const PageTestSupport::WithoutPdfEnvironment noPdfEnvironment;
-    PrintSink::setPdfOutput(QString());
+    const PrintSink::PdfOutputScope noPdfFile{QString()};
     Settings::WriteSettingFlag(QStringLiteral("UseDefaultPrinter"), true);
     QString defaultQueue;
-    PrintSink::setPrinterLookup([&] { return PrintSink::Printers{{accepting, refusing, denying}, defaultQueue}; });
+    const PrintSink::PrinterLookupScope printers(
+        [&] { return PrintSink::Printers{{accepting, refusing, denying}, defaultQueue}; });
     prescribe(QStringLiteral("Carprofen"), 3);
 
     const struct {

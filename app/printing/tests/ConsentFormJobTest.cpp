@@ -26,7 +26,7 @@ protected:
     {
         PrintJobFixture::SetUp();
         ASSERT_TRUE(QDir(out.path()).mkpath(QStringLiteral("prints")));
-        PrintSink::setPdfOutput(printsFolder());
+        pdfOutput.emplace(printsFolder()); // in place of the fixture's file
     }
 
     QString printsFolder() const { return out.filePath(QStringLiteral("prints")); }

@@ -114,17 +114,19 @@ TEST_F(PrescriptionJob, ACancelledPrintDialogOrAFailedPrintReturnsFalseAndTheNex
     expectPageSetupPutBack();
 
     setUseDefaultPrinter(QStringLiteral("True"));
-    PrintSink::setPdfOutput(out.filePath(QStringLiteral("no/such/folder/sheet.pdf")));
     {
-        OptionAnswer answer(OptionAnswer::Continue);
-        EXPECT_FALSE(printer()->PrintPrescription(5, QStringLiteral("Carprofen")));
+        const PrintSink::PdfOutputScope unwritable(out.filePath(QStringLiteral("no/such/folder/sheet.pdf")));
+        {
+            OptionAnswer answer(OptionAnswer::Continue);
+            EXPECT_FALSE(printer()->PrintPrescription(5, QStringLiteral("Carprofen")));
+        }
+        EXPECT_EQ(printer()->lastPrintOutcome().result, PrintResult::Failed);
+        ASSERT_EQ(messages.boxes().size(), 1);
+        EXPECT_TRUE(messages.boxes()[0].prompt.startsWith(QStringLiteral("Print command Error: ")));
+        expectPageSetupPutBack();
     }
-    EXPECT_EQ(printer()->lastPrintOutcome().result, PrintResult::Failed);
-    ASSERT_EQ(messages.boxes().size(), 1);
-    EXPECT_TRUE(messages.boxes()[0].prompt.startsWith(QStringLiteral("Print command Error: ")));
-    expectPageSetupPutBack();
 
-    PrintSink::setPdfOutput(pdf());
+    // Back to the fixture's file.
     OptionAnswer answer(OptionAnswer::Continue);
     EXPECT_TRUE(printer()->PrintPrescription(5, QStringLiteral("Carprofen")));
     EXPECT_TRUE(QFileInfo::exists(pdf()));

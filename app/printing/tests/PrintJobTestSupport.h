@@ -133,8 +133,8 @@ protected:
         PageTestSupport::addPracticeSettings(settingsKey());
         setUseDefaultPrinter(QStringLiteral("True"));
         PageSetup::createDefaultsIfMissing();
-        PrintSink::setPdfOutput(pdf());
-        PrintSink::setDialogHandler([this](QPrinter &, QWidget *) {
+        pdfOutput.emplace(pdf());
+        dialogHandler.emplace([this](QPrinter &, QWidget *) {
             ++printDialogs;
             return printDialogAnswer;
         });
@@ -142,8 +142,6 @@ protected:
 
     void TearDown() override
     {
-        PrintSink::setPdfOutput(QString());
-        PrintSink::setDialogHandler(nullptr);
         Forms::unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -184,6 +182,8 @@ protected:
     PageTestSupport::ScopedArialFont font{PageTestSupport::PageTestFonts.first()};
     int printDialogs = 0;
     bool printDialogAnswer = true;
+    std::optional<PrintSink::PdfOutputScope> pdfOutput;
+    std::optional<PrintSink::DialogHandlerScope> dialogHandler;
 };
 
 }

@@ -102,19 +102,13 @@ protected:
         if (withPracticeSettings)
             PageTestSupport::addPracticeSettings(settingsKey());
         PageSetup::createDefaultsIfMissing();
-        PrintSink::setPdfOutput(pdf());
-        PrintSink::setDialogHandler([this](QPrinter &, QWidget *) {
+        pdfOutput.emplace(pdf());
+        dialogHandler.emplace([this](QPrinter &, QWidget *) {
             ++printDialogs;
             if (duringDialog)
                 duringDialog();
             return printDialogAnswer;
         });
-    }
-
-    void TearDown() override
-    {
-        PrintSink::setPdfOutput(QString());
-        PrintSink::setDialogHandler(nullptr);
     }
 
     static RegistryKey settingsKey()
@@ -154,6 +148,9 @@ protected:
     int printDialogs = 0;
     bool printDialogAnswer = true;
     std::function<void()> duringDialog;
+    // Last, so they go first: the handler uses the members above.
+    std::optional<PrintSink::PdfOutputScope> pdfOutput;
+    std::optional<PrintSink::DialogHandlerScope> dialogHandler;
 };
 
 }

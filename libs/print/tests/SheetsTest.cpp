@@ -137,7 +137,7 @@ TEST_F(Sheets, ACancelledDialogPrintsNothingAndAFailedPrintIsShownUnderKorprint)
     expectPageSetupPutBack();
 
     // A file that cannot be written: the print command's error in a box, and the call returns.
-    PrintSink::setPdfOutput(out.filePath(QStringLiteral("no such folder/sheet.pdf")));
+    const PrintSink::PdfOutputScope unwritable(out.filePath(QStringLiteral("no such folder/sheet.pdf")));
     QELComPrint().PrintDrugInfo(5, false, QString(), QStringLiteral("Both"));
     ASSERT_EQ(messages.boxes().size(), 1);
     EXPECT_TRUE(messages.boxes()[0].prompt.startsWith(QStringLiteral("Print command Error: ")));

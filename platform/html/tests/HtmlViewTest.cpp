@@ -20,9 +20,7 @@ class HtmlViewTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     HtmlView view;
-
-    void SetUp() override { PrintSink::setPdfOutput(dir.filePath(QStringLiteral("out.pdf"))); }
-    void TearDown() override { PrintSink::setPdfOutput(QString()); }
+    const PrintSink::PdfOutputScope pdfOutput{dir.filePath(QStringLiteral("out.pdf"))};
 
     QString parentPage()
     {

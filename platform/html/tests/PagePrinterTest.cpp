@@ -45,13 +45,9 @@ class PagePrinterTest : public ::testing::TestWithParam<QString> {
 protected:
     ScopedTestEnvironment env;
     QTemporaryDir out;
+    const PrintSink::PdfOutputScope pdfOutput{out.filePath(QStringLiteral("long.pdf"))};
 
-    void SetUp() override
-    {
-        PageSetup::createDefaultsIfMissing();
-        PrintSink::setPdfOutput(out.filePath(QStringLiteral("long.pdf")));
-    }
-    void TearDown() override { PrintSink::setPdfOutput(QString()); }
+    void SetUp() override { PageSetup::createDefaultsIfMissing(); }
 };
 
 // Every line of the page is printed once, on the page where it shows: no line of one page

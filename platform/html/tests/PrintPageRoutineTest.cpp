@@ -42,23 +42,19 @@ protected:
     QTemporaryDir out;
     HtmlView view;
     int dialogsShown = 0;
+    std::optional<PrintSink::PdfOutputScope> pdfOutput;
+    std::optional<PrintSink::DialogHandlerScope> dialogHandler;
 
     void SetUp() override
     {
         PageSetup::createDefaultsIfMissing();
         PageSetup::setHeader(QStringLiteral("someone else's header"));
         PageSetup::setFooter(QStringLiteral("someone else's footer"));
-        PrintSink::setPdfOutput(pdf());
-        PrintSink::setDialogHandler([this](QPrinter &, QWidget *) {
+        pdfOutput.emplace(pdf());
+        dialogHandler.emplace([this](QPrinter &, QWidget *) {
             ++dialogsShown;
             return true;
         });
-    }
-    void TearDown() override
-    {
-        PrintSink::setPdfOutput(QString());
-        PrintSink::setDialogHandler(nullptr);
-        PrintSink::setPrinterLookup(nullptr);
     }
 
     QString pdf() const { return out.filePath(QStringLiteral("print.pdf")); }
@@ -156,7 +152,7 @@ TEST_F(PrintPageRoutineTest, UseDefaultPrinterDecidesTheDialogOnlyWhenExactlyTru
 TEST_F(PrintPageRoutineTest, WithoutAPrinterOrADefaultPrinterThePrintDialogOpensAndOffersAPdfFile)
 {
     const PageTestSupport::WithoutPdfEnvironment noPdfEnvironment;
-    PrintSink::setPdfOutput(QString());
+    const PrintSink::PdfOutputScope noPdfFile{QString()};
     view.Navigate2(page(TwoPageSheet));
     const struct {
         const char *useDefaultPrinter;
@@ -164,12 +160,12 @@ TEST_F(PrintPageRoutineTest, WithoutAPrinterOrADefaultPrinterThePrintDialogOpens
     } cases[] = {{"True", {}}, {"False", {}}, {"True", {QStringLiteral("Front Desk")}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.useDefaultPrinter) + (c.printers.isEmpty() ? ", no printer" : ", no default"));
-        PrintSink::setPrinterLookup([&c] { return PrintSink::Printers{c.printers, QString()}; });
+        const PrintSink::PrinterLookupScope printers([&c] { return PrintSink::Printers{c.printers, QString()}; });
         setUseDefaultPrinter(QLatin1String(c.useDefaultPrinter));
         QFile::remove(pdf());
         int dialogs = 0;
         bool offeredPdf = false;
-        PrintSink::setDialogHandler([&](QPrinter &printer, QWidget *) {
+        const PrintSink::DialogHandlerScope printToPdf([&](QPrinter &printer, QWidget *) {
             ++dialogs;
             offeredPdf = printer.outputFormat() == QPrinter::PdfFormat;
             // The user prints to a PDF file.
@@ -190,8 +186,8 @@ TEST_F(PrintPageRoutineTest, WithoutAPrinterOrADefaultPrinterThePrintDialogOpens
     }
 
     // Printing at once is the same: with nothing to print at once to, the dialog asks.
-    PrintSink::setPrinterLookup([] { return PrintSink::Printers{}; });
-    PrintSink::setDialogHandler([this](QPrinter &, QWidget *) {
+    const PrintSink::PrinterLookupScope noPrinters([] { return PrintSink::Printers{}; });
+    const PrintSink::DialogHandlerScope cancel([this](QPrinter &, QWidget *) {
         ++dialogsShown;
         return false;
     });
@@ -208,7 +204,7 @@ TEST_F(PrintPageRoutineTest, ThePrintDialogOpensOverTheWindowThatStartedThePrint
     view.Navigate2(page(TwoPageSheet));
     QWidget starter;
     QList<QWidget *> parents;
-    PrintSink::setDialogHandler([&](QPrinter &, QWidget *parent) {
+    const PrintSink::DialogHandlerScope cancel([&](QPrinter &, QWidget *parent) {
         parents << parent;
         return false;
     });
@@ -221,7 +217,7 @@ TEST_F(PrintPageRoutineTest, ThePrintDialogOpensOverTheWindowThatStartedThePrint
 TEST_F(PrintPageRoutineTest, ACancelledDialogIsNotAPrintAndRestoresTheFooter)
 {
     view.Navigate2(page(TwoPageSheet));
-    PrintSink::setDialogHandler([](QPrinter &, QWidget *) { return false; });
+    const PrintSink::DialogHandlerScope cancel([](QPrinter &, QWidget *) { return false; });
     const PrintOutcome outcome = PrintPageRoutine::run(view, PrintPageRoutine::DialogChoice::Show);
     EXPECT_EQ(outcome.result, PrintResult::Cancelled);
     EXPECT_FALSE(outcome.printed());
@@ -233,7 +229,7 @@ TEST_F(PrintPageRoutineTest, ACancelledDialogIsNotAPrintAndRestoresTheFooter)
 TEST_F(PrintPageRoutineTest, AFailedPrintIsReportedAndNotCountedAsPrinted)
 {
     view.Navigate2(page(TwoPageSheet));
-    PrintSink::setPdfOutput(out.filePath(QStringLiteral("no/such/folder/print.pdf")));
+    const PrintSink::PdfOutputScope unwritable(out.filePath(QStringLiteral("no/such/folder/print.pdf")));
     const PrintOutcome outcome = PrintPageRoutine::run(view, PrintPageRoutine::DialogChoice::Skip);
     EXPECT_EQ(outcome.result, PrintResult::Failed);
     ASSERT_EQ(messages.boxes().size(), 1);
@@ -285,10 +281,12 @@ TEST_F(PrintPageRoutineTest, APdfFileThatDidNotTakeTheWholeDocumentIsAFailedPrin
          QStringLiteral("Print command Error: The PDF file \"%1\" was not written completely (2048 bytes): writing to it "
                         "failed.").arg(cut)},
     };
+    // The last target stays for the print after the loop.
+    std::optional<PrintSink::PdfOutputScope> target;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.target.toStdString());
         messages.clear();
-        PrintSink::setPdfOutput(c.target);
+        target.emplace(c.target);
         PrintOutcome outcome;
         {
             std::optional<FileSizeLimit> limit;
@@ -314,7 +312,7 @@ TEST_F(PrintPageRoutineTest, APdfFileThatDidNotTakeTheWholeDocumentIsAFailedPrin
 // whose page could not be loaded.
 TEST_F(PrintPageRoutineTest, AViewWithNoPageSaysThePrintCommandIsDisabled)
 {
-    PrintSink::setPrinterLookup([] { return PrintSink::Printers{}; });
+    const PrintSink::PrinterLookupScope noPrinters([] { return PrintSink::Printers{}; });
     HtmlView failed;
     failed.Navigate2(env.programDir() + QStringLiteral("/prnMissing.htm"));
     EXPECT_TRUE(failed.navigationFailed());
@@ -368,7 +366,7 @@ TEST_F(PrintPageRoutineTest, AFocusedFramePrintsAloneUnderItsOwnTitle)
 
 TEST_F(PrintPageRoutineTest, TheEnvironmentCanSendPrintsToNumberedPdfFilesInAFolder)
 {
-    PrintSink::setPdfOutput(QString());
+    const PrintSink::PdfOutputScope noPdfFile{QString()};
     qputenv(PrintSink::PdfEnvironmentVariable, QFile::encodeName(out.path()));
     view.Navigate2(page(TwoPageSheet));
     const PrintOutcome first = view.ExecWB(HtmlView::CommandPrint, HtmlView::OptionDontPrompt);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class PrintPaneTest : public ::testing::Test {
@@ -22,13 +24,8 @@ protected:
     void SetUp() override
     {
         PageSetup::createDefaultsIfMissing();
-        PrintSink::setPdfOutput(pdf());
-        PrintSink::setDialogHandler([this](QPrinter &, QWidget *) { return dialogAnswer; });
-    }
-    void TearDown() override
-    {
-        PrintSink::setPdfOutput(QString());
-        PrintSink::setDialogHandler(nullptr);
+        pdfOutput.emplace(pdf());
+        dialogHandler.emplace([this](QPrinter &, QWidget *) { return dialogAnswer; });
     }
 
     QString pdf() const { return out.filePath(QStringLiteral("print.pdf")); }
@@ -44,6 +41,8 @@ protected:
     QWidget window;
     PrintPane pane{&window, QStringLiteral("KORPRINT")};
     bool dialogAnswer = true;
+    std::optional<PrintSink::PdfOutputScope> pdfOutput;
+    std::optional<PrintSink::DialogHandlerScope> dialogHandler;
 };
 
 TEST_F(PrintPaneTest, LoadsAsTheWindowsLoadDoesABlankCustomizedViewInTheWindow)
@@ -89,7 +88,7 @@ TEST_F(PrintPaneTest, KeepsTheOutcomeOfTheLastPrint)
     for (const auto &print : prints) {
         SCOPED_TRACE(print.what);
         dialogAnswer = print.dialogAnswer;
-        PrintSink::setPdfOutput(print.output);
+        const PrintSink::PdfOutputScope output(print.output);
         EXPECT_EQ(pane.print(PrintPageRoutine::DialogChoice::Show).result, print.result);
         EXPECT_EQ(pane.lastOutcome().result, print.result);
     }
