@@ -155,8 +155,7 @@ void InteraxChecker::checkDrug(const InteractionRowSets &rows, const QList<qint1
     if (m_policy == Policy::AllPairs || drug == firstDrug) {
         for (const QString &message : rows.generalMessages(drug)) {
             if (!message.isEmpty())
-                record(m_generalLines, m_generalCount,
-                       {InteractionLine::Kind::General, name + QStringLiteral(": ") + message, {drug}});
+                record({InteractionLine::Kind::General, name + QStringLiteral(": ") + message, {drug}});
         }
         mark(progress, QStringLiteral(".."));
     }
@@ -167,8 +166,7 @@ void InteraxChecker::checkDrug(const InteractionRowSets &rows, const QList<qint1
         if (other == 0 || !checked(drug, other, firstDrug))
             continue;
         for (const InteractionRowSets::Interaction &row : rows.drugPair(drug, other)) {
-            record(m_drugLines, m_drugCount,
-                   {InteractionLine::Kind::DrugToDrug,
+            record({InteractionLine::Kind::DrugToDrug,
                     QStringLiteral("[") + name + QStringLiteral("] has a known interaction with the drug [") + row.name
                         + QStringLiteral("]: ") + row.info,
                     {drug, other}});
@@ -186,15 +184,10 @@ void InteraxChecker::checkDrug(const InteractionRowSets &rows, const QList<qint1
             if (i == j)
                 continue;
             for (const InteractionRowSets::Interaction &row : rows.categoryPair(drug, id)) {
-                record(m_categoryLines, m_categoryCount,
-                       {InteractionLine::Kind::DrugToCategory,
+                record({InteractionLine::Kind::DrugToCategory,
                         QStringLiteral("[") + name + QStringLiteral("] has a known interaction with the category [")
                             + row.name + QStringLiteral("]: ") + row.info,
                         {drug}, id});
-                // The IDs follow the lines index for index.
-                if (m_categoryCount == 1)
-                    m_categoryIDs.clear();
-                m_categoryIDs.append(id);
             }
         }
     }
@@ -203,27 +196,38 @@ void InteraxChecker::checkDrug(const InteractionRowSets &rows, const QList<qint1
 
 void InteraxChecker::resetResults()
 {
-    m_generalLines = QStringList{QString()};
-    m_drugLines = QStringList{QString()};
-    m_categoryLines = QStringList{QString()};
-    m_categoryIDs = QList<qint16>{0};
     m_lines.clear();
-    m_generalCount = 0;
-    m_drugCount = 0;
-    m_categoryCount = 0;
+    m_counts.fill(0);
 }
 
-void InteraxChecker::record(QStringList &lines, int &counter, const InteractionLine &line)
+void InteraxChecker::record(const InteractionLine &line)
 {
-    // The counters are 16-bit: the 32,768th line of one array overflows.
-    if (counter == std::numeric_limits<qint16>::max())
+    // The arrays' counters are 16-bit: the 32,768th line of one kind overflows.
+    int &count = m_counts.at(static_cast<std::size_t>(line.kind));
+    if (count == std::numeric_limits<qint16>::max())
         throw Errors::overflow(kSource);
-    // The first line replaces the empty element a call starts with.
-    if (counter == 0)
-        lines.clear();
-    lines.append(line.text);
     m_lines.append(line);
-    ++counter;
+    ++count;
+}
+
+QStringList InteraxChecker::textsOf(InteractionLine::Kind kind) const
+{
+    QStringList texts;
+    for (const InteractionLine &line : m_lines) {
+        if (line.kind == kind)
+            texts.append(line.text);
+    }
+    return texts.isEmpty() ? QStringList{QString()} : texts;
+}
+
+QList<qint16> InteraxChecker::InteraxCategoryIDRslt() const
+{
+    QList<qint16> ids;
+    for (const InteractionLine &line : m_lines) {
+        if (line.kind == InteractionLine::Kind::DrugToCategory)
+            ids.append(line.categoryID);
+    }
+    return ids.isEmpty() ? QList<qint16>{0} : ids;
 }
 
 QList<QDate> InteraxChecker::datesFromText(const QString &lastPrescribedDates)

@@ -3,6 +3,7 @@
 #include "IInterax.h"
 #include "ObjectFactory.h"
 
+#include <array>
 #include <optional>
 
 class InteractionRowSets;
@@ -28,10 +29,12 @@ public:
     void Interax(QList<qint16> &drugID, qint16 &numberOfDrugsToCheck, ProgressLabel *Progresso,
                  const QString &ClassCode, const QString &lastPrescribedDates) override;
 
-    QStringList InteraxGeneralRslt() const override { return m_generalLines; }
-    QStringList InteraxDrugRslt() const override { return m_drugLines; }
-    QStringList InteraxCategoryRslt() const override { return m_categoryLines; }
-    QList<qint16> InteraxCategoryIDRslt() const override { return m_categoryIDs; }
+    // The arrays are the lines of one kind, in order; a kind without lines gives one empty
+    // element (and category ID 0), as a check starts them.
+    QStringList InteraxGeneralRslt() const override { return textsOf(InteractionLine::Kind::General); }
+    QStringList InteraxDrugRslt() const override { return textsOf(InteractionLine::Kind::DrugToDrug); }
+    QStringList InteraxCategoryRslt() const override { return textsOf(InteractionLine::Kind::DrugToCategory); }
+    QList<qint16> InteraxCategoryIDRslt() const override;
     QList<InteractionLine> ResultLines() const override { return m_lines; }
     QStringList CheckedGenericNames() const override { return m_nameTable; }
 
@@ -51,7 +54,8 @@ private:
     bool checked(qint16 drug, qint16 other, qint16 firstDrug) const;
 
     void resetResults();
-    void record(QStringList &lines, int &counter, const InteractionLine &line);
+    void record(const InteractionLine &line);
+    QStringList textsOf(InteractionLine::Kind kind) const;
 
     const Policy m_policy;
 
@@ -59,12 +63,7 @@ private:
     QStringList m_categoryTable;
     QList<QList<CategoryOfPosition>> m_categoryIDTable;
 
-    QStringList m_generalLines;
-    QStringList m_drugLines;
-    QStringList m_categoryLines;
-    QList<qint16> m_categoryIDs;
     QList<InteractionLine> m_lines;
-    int m_generalCount = 0;
-    int m_drugCount = 0;
-    int m_categoryCount = 0;
+    // Lines of each kind so far (the arrays' 16-bit counters), by InteractionLine::Kind.
+    std::array<int, 3> m_counts{};
 };
