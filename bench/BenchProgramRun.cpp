@@ -2,6 +2,7 @@
 
 #include "BenchProgramFolder.h"
 #include "Forms.h"
+#include "InterfaceWindows.h"
 #include "RatioReporter.h"
 #include "RecordingMessageService.h"
 
@@ -19,6 +20,8 @@ int runBenchProgram(int argc, char **argv, const BenchProgram &program)
         return 1;
 
     QApplication app(argc, argv);
+    // As the program does at start: an area reaches another area's window by its interface.
+    InterfaceWindows::serveAll();
     // A database error would show a box; here it is recorded and fails the run.
     RecordingMessageService boxes;
     int result = 1;
