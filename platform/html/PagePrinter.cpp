@@ -28,7 +28,8 @@ PrintOutcome PagePrinter::print(QPrinter &printer, const QTextDocument &document
 {
     printer.setFullPage(false);
     printer.setPageMargins(setup.marginsInches, QPageLayout::Inch);
-    if (!title.isEmpty())
+    // A name already given stays: the print sink names a printer's job so that it can find it.
+    if (!title.isEmpty() && printer.docName().isEmpty())
         printer.setDocName(title);
 
     QPainter painter;

@@ -1,6 +1,7 @@
 #include "PrintSink.h"
 
 #include "CupsDestination.h"
+#include "CupsJobs.h"
 #include "PdfFileCheck.h"
 
 #include <QDir>
@@ -45,17 +46,20 @@ bool runDialog(QPrinter &printer, QWidget *parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-// A painted document counts as printed only once its bytes arrived: the printing system took
-// the job (Qt hands it over when the painter ends, on this thread), or the PDF file is whole.
-PrintOutcome delivered(bool toPrinter, const QString &printerName, const QString &outputFile)
+// A document painted to a file counts as printed only when the file holds all of it.
+PrintOutcome wholeFile(const QString &outputFile)
 {
-    if (toPrinter) {
-        if (const std::optional<QString> error = CupsDestination::lastRequestError())
-            return PrintOutcome::failed(QStringLiteral("The printer \"%1\" did not take the job: %2").arg(printerName, *error));
-        return PrintOutcome::done();
-    }
     if (const std::optional<QString> incomplete = PdfFileCheck::incomplete(outputFile))
         return PrintOutcome::failed(*incomplete);
+    return PrintOutcome::done();
+}
+
+// A document painted to a printer counts as printed only when CUPS holds the job that the
+// print handed over under `title` (Qt hands it over when the painter ends).
+PrintOutcome heldByCups(const QString &printerName, const QString &title, int highestJobIdBefore)
+{
+    if (const std::optional<QString> failure = CupsDestination::jobFailure(printerName, title, highestJobIdBefore))
+        return PrintOutcome::failed(*failure);
     return PrintOutcome::done();
 }
 
@@ -116,16 +120,27 @@ PrintOutcome PrintSink::print(const PaintJob &paint, Dialog dialog, QWidget *par
         }
     }
     const bool toPrinter = printer.outputFormat() == QPrinter::NativeFormat;
+    int highestJobIdBefore = 0;
     if (toPrinter) {
         // A queue that takes no jobs gets none: nothing is painted for it.
         if (const std::optional<QString> refusal = CupsDestination::refusal(printer.printerName()))
             return PrintOutcome::failed(*refusal);
+        // The job's title tells it apart from this user's other jobs, and the highest job id
+        // before the print from earlier jobs.
+        printer.setDocName(CupsJobs::jobTitle(documentName));
+        const CupsDestination::JobsBefore before = CupsDestination::jobsBefore(printer.printerName());
+        if (before.error)
+            return PrintOutcome::failed(*before.error);
+        highestJobIdBefore = before.highestId;
     } else {
         outputFile = printer.outputFileName(); // as the dialog left it
     }
     PrintOutcome outcome = paint(printer);
-    if (outcome.printed())
-        outcome = delivered(toPrinter, printer.printerName(), outputFile);
+    if (outcome.printed()) {
+        // The title the job went to CUPS under, should the painting have renamed it.
+        outcome = toPrinter ? heldByCups(printer.printerName(), printer.docName(), highestJobIdBefore)
+                            : wholeFile(outputFile);
+    }
     if (outcome.printed())
         state().lastOutput = outputFile;
     return outcome;

@@ -20,9 +20,11 @@ class QWidget;
 // still print, and a print never goes to a printer nobody chose.
 //
 // A print is Printed only when its bytes arrived: a printer queue that is not accepting jobs
-// gets none (Failed before anything is painted), a job the printing system turns down is
-// Failed, and so is a PDF file that does not hold the whole document (a full disk, a device
-// that takes nothing); the outcome's description names the cause.
+// gets none (Failed before anything is painted); a print to a printer is Printed only when
+// CUPS then holds its job (found by its title, which names the document and marks this print,
+// and by its owner), so a job the printing system turns down is Failed; and so is a PDF file
+// that does not hold the whole document (a full disk, a device that takes nothing). The
+// outcome's description names the cause.
 class PrintSink {
 public:
     enum class Dialog { Show, Skip };
@@ -40,7 +42,8 @@ public:
 
     static constexpr const char *PdfEnvironmentVariable = "DXO_PRINT_TO_PDF";
 
-    // `documentName` names the job (and the PDF file the dialog proposes).
+    // `documentName` names the job (and the PDF file the dialog proposes); a job for a printer
+    // carries a mark after it.
     static PrintOutcome print(const PaintJob &paint, Dialog dialog, QWidget *parent = nullptr,
                               const QString &documentName = QString());
 

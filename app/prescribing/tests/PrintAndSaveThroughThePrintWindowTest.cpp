@@ -109,19 +109,13 @@ TEST_F(PrintAndSaveThroughThePrintWindow, APdfTargetThatTakesNothingIsAFailedPri
 // neither leaves a row; the user is told why. The queue that takes the job prints and stores.
 TEST_F(PrintAndSaveThroughThePrintWindow, OnlyAJobThePrintQueueTookIsStored)
 {
-    const QString accepting = qEnvironmentVariable("DXO_TEST_PRINT_QUEUE");
-    const QString refusing = qEnvironmentVariable("DXO_TEST_REFUSING_QUEUE");
-    const QString denying = qEnvironmentVariable("DXO_TEST_DENYING_QUEUE");
-    if (accepting.isEmpty() || refusing.isEmpty() || denying.isEmpty())
-        GTEST_SKIP() << "no test print queues: DXO_TEST_PRINT_QUEUE, DXO_TEST_REFUSING_QUEUE and "
-                        "DXO_TEST_DENYING_QUEUE are not set (scripts/test starts them through scripts/test-services, "
-                        "as root)";
-    const PageTestSupport::WithoutPdfEnvironment noPdfEnvironment;
-    const PrintSink::PdfOutputScope noPdfFile{QString()};
+    PageTestSupport::TestPrintQueueScope printing;
+    if (!printing.queues.started())
+        GTEST_SKIP() << PageTestSupport::TestPrintQueues::NotStarted;
+    const QString &accepting = printing.queues.accepting;
+    const QString &refusing = printing.queues.refusing;
+    const QString &denying = printing.queues.denying;
     Settings::WriteSettingFlag(QStringLiteral("UseDefaultPrinter"), true);
-    QString defaultQueue;
-    const PrintSink::PrinterLookupScope printers(
-        [&] { return PrintSink::Printers{{accepting, refusing, denying}, defaultQueue}; });
     prescribe(QStringLiteral("Carprofen"), 3);
 
     const struct {
@@ -137,7 +131,7 @@ TEST_F(PrintAndSaveThroughThePrintWindow, OnlyAJobThePrintQueueTookIsStored)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.queue.toStdString());
         messages.clear();
-        defaultQueue = c.queue;
+        printing.defaultQueue = c.queue;
         press("Command4", endOptions(true));
         EXPECT_EQ(printDialogs, 0);
         EXPECT_EQ(prompts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});

@@ -318,4 +318,33 @@ private:
     bool m_had;
 };
 
+// The print queues of the test services' CUPS scheduler (scripts/test-services, which starts
+// them only as root): one that takes jobs, one that refuses jobs, one that refuses this user's
+// jobs. A test that prints to them skips when they were not started.
+struct TestPrintQueues {
+    QString accepting = qEnvironmentVariable("DXO_TEST_PRINT_QUEUE");
+    QString refusing = qEnvironmentVariable("DXO_TEST_REFUSING_QUEUE");
+    QString denying = qEnvironmentVariable("DXO_TEST_DENYING_QUEUE");
+
+    bool started() const { return !accepting.isEmpty() && !refusing.isEmpty() && !denying.isEmpty(); }
+    static constexpr const char *NotStarted =
+        "no test print queues: DXO_TEST_PRINT_QUEUE, DXO_TEST_REFUSING_QUEUE and DXO_TEST_DENYING_QUEUE are not set "
+        "(scripts/test starts them through scripts/test-services, as root)";
+};
+
+// While it lives, prints go to the system's printers, and those are the test print queues with
+// `defaultQueue` the default (where a print without the dialog goes).
+class TestPrintQueueScope {
+public:
+    const TestPrintQueues queues;
+    QString defaultQueue;
+
+private:
+    WithoutPdfEnvironment m_noPdfEnvironment;
+    PrintSink::PdfOutputScope m_noPdfFile{QString()};
+    PrintSink::PrinterLookupScope m_printers{[this] {
+        return PrintSink::Printers{{queues.accepting, queues.refusing, queues.denying}, defaultQueue};
+    }};
+};
+
 }
