@@ -24,7 +24,8 @@ void cleanDocumentInsertions(QObject *context, QTextDocument *document, std::fun
                 const bool dropped = BoxText::isDropped(c);
                 if (!dropped && !BoxText::isSeparator(c))
                     continue;
-                // The changes made here announce no change of their own.
+                // Made while the document announces its change, these edits are not announced
+                // again: the handler does not see its own work.
                 if (!editing) {
                     cursor.joinPreviousEditBlock();
                     editing = true;
