@@ -1,18 +1,18 @@
 #include "TextBoxRules.h"
 
 #include "ApplicationFilter.h"
+#include "BoxText.h"
+#include "DocumentInsertions.h"
+#include "LineEditInsertions.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QValidator>
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 
 namespace TextBoxRules {
@@ -22,12 +22,6 @@ namespace {
 const char *const AppliedProperty = "dxoTextBoxRules";
 constexpr int LineEditDefaultMaxLength = 32767;
 
-bool isUnwanted(QChar c)
-{
-    const char16_t code = c.unicode();
-    return code < 0x20 && code != u'\t' && code != u'\r' && code != u'\n';
-}
-
 bool markApplied(QObject *box)
 {
     if (box->property(AppliedProperty).toBool())
@@ -36,44 +30,23 @@ bool markApplied(QObject *box)
     return true;
 }
 
-// A line edit runs its validator on every change and takes the text the validator leaves.
-class ControlCharacterValidator : public QValidator {
+// A line edit runs its validator on every change and takes the text the validator leaves; it
+// then forgets its undo history. What the user pastes or drops is cleaned before it goes in
+// (LineEditInsertions); the validator cleans what the program sets.
+class OneLineValidator : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString &input, int &pos) const override
     {
-        // Runs at every key: a long text without anything to drop is only scanned.
-        if (std::any_of(input.cbegin(), input.cend(), isUnwanted)) {
-            pos = static_cast<int>(withoutControlCharacters(input.left(pos)).size());
-            input = withoutControlCharacters(input);
+        // Runs at every key: a long text without anything to change is only scanned.
+        if (std::any_of(input.cbegin(), input.cend(), BoxText::changesInOneLine)) {
+            pos = static_cast<int>(BoxText::forOneLineBox(input.left(pos)).size());
+            input = BoxText::forOneLineBox(input);
         }
         return Acceptable;
     }
 };
-
-// A document is cleaned of what an editable box was given, right after each change.
-void cleanDocumentOnChange(QWidget *box, QTextDocument *document, std::function<bool()> readOnly)
-{
-    QObject::connect(document, &QTextDocument::contentsChange, box,
-                     [document, readOnly = std::move(readOnly)](int position, int, int added) {
-                         if (added <= 0 || readOnly())
-                             return;
-                         int end = std::min(position + added, document->characterCount());
-                         for (int at = position; at < end;) {
-                             if (!isUnwanted(document->characterAt(at))) {
-                                 ++at;
-                                 continue;
-                             }
-                             // The removal announces a change of its own, which adds nothing.
-                             QTextCursor cursor(document);
-                             cursor.setPosition(at);
-                             cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
-                             cursor.removeSelectedText();
-                             --end;
-                         }
-                     });
-}
 
 // Applies the rules to every text box as soon as it is made.
 class TextBoxFilter : public QObject {
@@ -101,39 +74,31 @@ protected:
 
 }
 
-QString withoutControlCharacters(const QString &text)
-{
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar c : text) {
-        if (!isUnwanted(c))
-            kept += c;
-    }
-    return kept;
-}
-
 void apply(QLineEdit *box)
 {
     if (!markApplied(box))
         return;
     if (box->maxLength() == LineEditDefaultMaxLength)
         box->setMaxLength(std::numeric_limits<int>::max());
-    if (!box->validator())
-        box->setValidator(new ControlCharacterValidator(box));
+    if (box->validator())
+        return;
+    auto *rule = new OneLineValidator(box);
+    box->setValidator(rule);
+    new LineEditInsertions(box, rule);
 }
 
 void apply(QPlainTextEdit *box)
 {
     if (!markApplied(box))
         return;
-    cleanDocumentOnChange(box, box->document(), [box] { return box->isReadOnly(); });
+    cleanDocumentInsertions(box, box->document(), [box] { return box->isReadOnly(); });
 }
 
 void apply(QTextEdit *box)
 {
     if (!markApplied(box))
         return;
-    cleanDocumentOnChange(box, box->document(), [box] { return box->isReadOnly(); });
+    cleanDocumentInsertions(box, box->document(), [box] { return box->isReadOnly(); });
 }
 
 void installOnApplication()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 class QLineEdit;
 class QPlainTextEdit;
 class QTextEdit;
@@ -11,13 +9,12 @@ class QTextEdit;
 // or middle button, dropped, or set by the program):
 // - the whole text: the line edit's own limit of 32767 characters, which would cut a longer
 //   text without a word, is lifted (a limit a box sets for itself stays);
-// - no C0 control characters but tab, CR and LF: a NUL or another control character pasted
-//   from elsewhere means nothing to a reader and must not reach a statement or a printout.
+// - no stray control characters, and separators as line breaks; a one-line box holds no line
+//   break or tab, so that what is stored and printed is what the box showed (BoxText);
+// - the cleaning is part of the insertion's own undoable step: Ctrl+Z takes a paste or a drop
+//   back whole, and redo puts it back cleaned.
 // A box with a validator of its own (the number boxes) keeps only what that validator allows.
 namespace TextBoxRules {
-
-// `text` without the C0 control characters other than tab, CR and LF.
-QString withoutControlCharacters(const QString &text);
 
 // Applies the rules to one box (again is harmless).
 void apply(QLineEdit *box);

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QDateEdit>
+#include <QTest>
 
 namespace {
 
@@ -550,6 +551,23 @@ TEST_F(PrintAndSave, PastedControlCharactersAndHundredThousandCharacterTextsPrin
     // The comments are stored followed by one blank.
     EXPECT_EQ(history(), QList<QStringList>{storedRow(3, comment + QLatin1Char(' '), print.requests[0].sentence)});
     EXPECT_TRUE(messages.boxes().isEmpty()) << prompts().join(QLatin1Char('\n')).left(300).toStdString();
+}
+
+// The comments box holds one line: a tab and a line break pasted from elsewhere are blanks there,
+// and the row stores the comment as the box showed it.
+TEST_F(PrintAndSave, ATabAndALineBreakPastedIntoTheCommentsAreStoredAsTheBoxShowedThem)
+{
+    prescribe(QStringLiteral("Carprofen"), 3);
+    QLineEdit *comments = edit("PGVetCommentsTextBox");
+    comments->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("With food\tmorning\r\nand evening"));
+    QTest::keyClick(comments, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(comments->text(), QStringLiteral("With food morning and evening"));
+    press("Command4");
+
+    ASSERT_EQ(print.requests.size(), 1);
+    EXPECT_EQ(history(),
+              QList<QStringList>{storedRow(3, QStringLiteral("With food morning and evening "), print.requests[0].sentence)});
 }
 
 }

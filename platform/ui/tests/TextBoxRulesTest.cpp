@@ -1,5 +1,7 @@
 #include "TextBoxRules.h"
 
+#include "BoxText.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -27,7 +29,9 @@ QString everyControlCharacter()
 }
 
 const QString Pasted = QStringLiteral("O'B") + everyControlCharacter() + QStringLiteral("rien");
-const QString Kept = QStringLiteral("O'B\t\n\rrien");
+// Tab, LF, VT, FF and CR come in that order, then the four information separators (0x1C-0x1F).
+const QString KeptInOneLine = QStringLiteral("O'B         rien");
+const QString KeptInMultiLine = QStringLiteral("O'B\t\n\n\n\r\n\n\n\nrien");
 
 QDropEvent dropAtRightEnd(const QWidget *target, const QMimeData *dropped)
 {
@@ -62,21 +66,46 @@ public:
     }
 };
 
-TEST(TextBoxRules, OnlyTabCarriageReturnAndLineFeedAreKeptOfTheControlCharacters)
+TEST(TextBoxRules, ControlCharactersAreDroppedSeparatorsBreakTheLineAndAOneLineBoxHoldsNoLineBreak)
 {
     for (char16_t code = 0; code < 0x20; ++code) {
         const QString text = QStringLiteral("a") + QChar(code) + QStringLiteral("b");
-        const bool kept = code == u'\t' || code == u'\r' || code == u'\n';
-        EXPECT_EQ(TextBoxRules::withoutControlCharacters(text), kept ? text : QStringLiteral("ab")) << int(code);
+        const bool lineBreakOrTab = code == u'\t' || code == u'\r' || code == u'\n';
+        const bool separator = code == 0x0B || code == 0x0C || code >= 0x1C;
+        const QString multiLine = lineBreakOrTab ? text : separator ? QStringLiteral("a\nb") : QStringLiteral("ab");
+        const QString oneLine = lineBreakOrTab || separator ? QStringLiteral("a b") : QStringLiteral("ab");
+        EXPECT_EQ(BoxText::forMultiLineBox(text), multiLine) << int(code);
+        EXPECT_EQ(BoxText::forOneLineBox(text), oneLine) << int(code);
     }
-    EXPECT_EQ(TextBoxRules::withoutControlCharacters(Pasted), Kept);
-    // Printable text, DEL and characters beyond Latin-1 are left alone.
-    const QString printable = QStringLiteral("\u007F\u00E9\u2028 x");
-    EXPECT_EQ(TextBoxRules::withoutControlCharacters(printable), printable);
+    struct Case {
+        QString text;
+        QString multiLine;
+        QString oneLine;
+    };
+    const Case cases[] = {
+        {Pasted, KeptInMultiLine, KeptInOneLine},
+        // Separators keep the words apart.
+        {QStringLiteral("Line one\u000BLine two\u000CPage two"), QStringLiteral("Line one\nLine two\nPage two"),
+         QStringLiteral("Line one Line two Page two")},
+        // CR LF is one line break, one space in a one-line box; LF CR are two.
+        {QStringLiteral("a\r\nb"), QStringLiteral("a\r\nb"), QStringLiteral("a b")},
+        {QStringLiteral("a\n\rb"), QStringLiteral("a\n\rb"), QStringLiteral("a  b")},
+        {QStringLiteral("with food\t\r\n\r\ntwice"), QStringLiteral("with food\t\r\n\r\ntwice"),
+         QStringLiteral("with food   twice")},
+        // Unicode's line and paragraph separators: line breaks where lines can break.
+        {QStringLiteral("a\u2028b\u2029c"), QStringLiteral("a\u2028b\u2029c"), QStringLiteral("a b c")},
+        // Printable text, DEL and characters beyond Latin-1 are left alone.
+        {QStringLiteral("\u007F\u00E9\u00A0 x"), QStringLiteral("\u007F\u00E9\u00A0 x"), QStringLiteral("\u007F\u00E9\u00A0 x")},
+        {QString(), QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(BoxText::forMultiLineBox(c.text), c.multiLine) << c.text.toStdString();
+        EXPECT_EQ(BoxText::forOneLineBox(c.text), c.oneLine) << c.text.toStdString();
+    }
 }
 
 // The program's boxes are made in many places; none of them applies the rules itself.
-TEST(TextBoxRules, EveryLineEditAndEditableComboTakesPastesAndDropsWithoutControlCharacters)
+TEST(TextBoxRules, EveryLineEditAndEditableComboTakesPastesAndDropsAsOneLineWithoutControlCharacters)
 {
     QWidget window;
     auto *line = new QLineEdit(&window);
@@ -99,24 +128,24 @@ TEST(TextBoxRules, EveryLineEditAndEditableComboTakesPastesAndDropsWithoutContro
             const auto connection = QObject::connect(box, &QLineEdit::textEdited, [&](const QString &t) { edited << t; });
             pasteInto(box);
             QObject::disconnect(connection);
-            EXPECT_EQ(box->text(), QStringLiteral("<") + Kept + QStringLiteral(">"));
+            EXPECT_EQ(box->text(), QStringLiteral("<") + KeptInOneLine + QStringLiteral(">"));
             // The user's own edit is announced once, with the text as the box holds it.
             EXPECT_EQ(edited, QStringList{box->text()});
-            EXPECT_EQ(box->cursorPosition(), 1 + Kept.size());
+            EXPECT_EQ(box->cursorPosition(), 1 + KeptInOneLine.size());
         }
         box->setText(QStringLiteral("<>"));
         drop(box, Pasted); // at the right end
-        EXPECT_EQ(box->text(), QStringLiteral("<>") + Kept);
+        EXPECT_EQ(box->text(), QStringLiteral("<>") + KeptInOneLine);
 
         // Typing still works, and a text set by the program is held as the box shows it.
         box->clear();
         QTest::keyClicks(box, QStringLiteral("ab"));
         EXPECT_EQ(box->text(), QStringLiteral("ab"));
         box->setText(Pasted);
-        EXPECT_EQ(box->text(), Kept);
+        EXPECT_EQ(box->text(), KeptInOneLine);
     }
     combo->setEditText(Pasted);
-    EXPECT_EQ(combo->currentText(), Kept);
+    EXPECT_EQ(combo->currentText(), KeptInOneLine);
 }
 
 TEST(TextBoxRules, ALineEditTakesTheWholeTextUnlessItSetsALimitOfItsOwn)
@@ -159,7 +188,7 @@ void expectPastesAndDropsWithoutControlCharacters()
     QWidget window;
     auto *box = new DropTarget<Box>(&window);
     // The document holds CR as a paragraph end, as it does LF.
-    const QString keptInDocument = QString(Kept).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString keptInDocument = QString(KeptInMultiLine).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const std::function<void()> ways[] = {
         [box] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); },
         [box] { box->paste(); },
