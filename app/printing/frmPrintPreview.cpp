@@ -23,8 +23,6 @@ frmPrintPreview::frmPrintPreview(QWidget *parent)
     m_hPrint = new QPushButton(QStringLiteral("Print"), this);
     m_hPrint->setObjectName(QStringLiteral("hPrint"));
     m_hPrint->setGeometry(632, 504, 81, 25);
-    // Enter in the dialog prints only when the button has the focus.
-    m_hPrint->setAutoDefault(false);
     connectGuarded(m_hPrint, &QPushButton::clicked, this, [this](bool) { PrintDocument(); });
 }
 
