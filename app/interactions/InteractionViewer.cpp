@@ -33,7 +33,6 @@ InteractionViewer::InteractionViewer(QWidget *parent)
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_upDown->setObjectName(QStringLiteral("UpDown1"));
     m_ok->setObjectName(QStringLiteral("Command1"));
-    m_ok->setDefault(true);
     m_drugsInCategory->setObjectName(QStringLiteral("shDrugsInCat"));
     // Shown only for an entry of a drug-to-category list.
     m_drugsInCategory->hide();

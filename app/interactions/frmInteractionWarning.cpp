@@ -51,7 +51,6 @@ void frmInteractionWarning::buildControls()
     const auto button = [this](const char *name, const char *caption) {
         auto *b = new QPushButton(QLatin1String(caption), this);
         b->setObjectName(QLatin1String(name));
-        b->setAutoDefault(false);
         return b;
     };
     m_showAll = button("cmdShowAll", "Show All Interactions");

@@ -29,7 +29,6 @@ frmInteractionWarningExt::frmInteractionWarningExt(QWidget *parent)
     m_lists = new WarningListsPanel(this);
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
-    close->setAutoDefault(false);
     connectGuarded(close, &QPushButton::clicked, this, [this](bool) { done(QDialog::Accepted); });
 
     auto *buttons = new QHBoxLayout;

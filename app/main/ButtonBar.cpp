@@ -38,6 +38,5 @@ QPushButton *ButtonBar::button(const QString &name, const QString &caption)
 {
     auto *b = new QPushButton(caption, this);
     b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(m_index));
-    b->setAutoDefault(false);
     return b;
 }

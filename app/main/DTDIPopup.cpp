@@ -32,7 +32,6 @@ DTDIPopup::DTDIPopup(QWidget *parent)
 
     auto *view = new QPushButton(QStringLiteral("View"), this);
     view->setObjectName(QStringLiteral("Command1"));
-    view->setAutoDefault(false);
     view->setMinimumWidth(DesignScale::pixels(90));
     view->setToolTip(QStringLiteral("Show the other drug in the main window"));
 

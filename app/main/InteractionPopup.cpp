@@ -54,7 +54,6 @@ QPushButton *InteractionPopup::closeButton(const QString &name)
 {
     m_close = new QPushButton(QStringLiteral("Close"), this);
     m_close->setObjectName(name);
-    m_close->setAutoDefault(false);
     m_close->setMinimumWidth(DesignScale::pixels(90));
     connectGuarded(m_close, &QPushButton::clicked, this, [this](bool) { hide(); });
     return m_close;

@@ -39,7 +39,6 @@ QPushButton *newButton(const QString &name, const QString &caption, QWidget *par
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setAutoDefault(false);
     return button;
 }
 

@@ -98,8 +98,6 @@ EditClient::EditClient(QWidget *parent)
     m_newClient->setEnabled(false);
     m_addPatient->setEnabled(false);
     m_editPatient->setEnabled(false);
-    // Enter saves; it must never start a new client and lose what was typed.
-    save->setDefault(true);
     m_fields.first()->setFocus();
 }
 

@@ -74,7 +74,6 @@ EditPatient::EditPatient(QWidget *parent)
     connectGuarded(m_save, &QPushButton::clicked, this, [this](bool) { save(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_save->setEnabled(false);
-    m_save->setDefault(true);
     m_name->setFocus();
 
     // The window's load.

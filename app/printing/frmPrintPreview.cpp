@@ -7,6 +7,7 @@
 #include "frmCIPrintOption.h"
 
 #include <QPushButton>
+#include <QVBoxLayout>
 
 frmPrintPreview::frmPrintPreview(QWidget *parent)
     : QDialog(parent)
@@ -16,16 +17,25 @@ frmPrintPreview::frmPrintPreview(QWidget *parent)
     setObjectName(QStringLiteral("frmPrintPreview"));
     setWindowTitle(QStringLiteral("Print Preview"));
     setModal(true);
-    setFixedSize(DesignScale::pixels(QSize(722, 537)));
-
-    m_pane.view()->setGeometry(8, 8, 705, 489);
 
     m_hPrint = new QPushButton(QStringLiteral("Print"), this);
     m_hPrint->setObjectName(QStringLiteral("hPrint"));
-    m_hPrint->setGeometry(632, 504, 81, 25);
-    // Enter in the dialog prints only when the button has the focus.
-    m_hPrint->setAutoDefault(false);
     connectGuarded(m_hPrint, &QPushButton::clicked, this, [this](bool) { PrintDocument(); });
+
+    // The design's places, larger with the font: the page fills the window but for its margins,
+    // with Print under the page's right end, and both follow the window's size.
+    const QSize window = DesignScale::pixels(QSize(722, 537));
+    const QRect page = DesignScale::pixels(QRect(8, 8, 705, 489));
+    const QRect print = DesignScale::pixels(QRect(632, 504, 81, 25));
+    m_hPrint->setMinimumSize(print.size());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(page.left(), page.top(), window.width() - 1 - page.right(),
+                               window.height() - 1 - print.bottom());
+    layout->setSpacing(print.top() - 1 - page.bottom());
+    layout->addWidget(m_pane.view(), 1);
+    layout->addWidget(m_hPrint, 0, Qt::AlignRight);
+    resize(window);
+    layout->activate();
 }
 
 frmPrintPreview::~frmPrintPreview() = default;

@@ -83,7 +83,6 @@ frmAbout::frmAbout(QWidget *parent)
     m_copyright->setMinimumWidth(DesignScale::pixels(380));
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setDefault(true);
     ok->setMinimumWidth(DesignScale::pixels(90));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -50,7 +50,6 @@ frmAppSettings::frmAppSettings(QWidget *parent)
     m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
     for (QPushButton *button : {m_ok, m_cancel}) {
-        button->setAutoDefault(false);
         button->setMinimumWidth(DesignScale::pixels(90));
     }
 

@@ -48,7 +48,6 @@ frmImport::frmImport(QWidget *parent)
     m_files->setObjectName(QStringLiteral("List1"));
     auto *run = new QPushButton(QStringLiteral("Run Import"), this);
     run->setObjectName(QStringLiteral("cmdRunImport"));
-    run->setAutoDefault(false);
 
     auto *lists = new QGridLayout;
     lists->addWidget(m_drives, 0, 0);

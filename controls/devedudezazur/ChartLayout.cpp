@@ -50,7 +50,8 @@ qint64 ChartLayout::columns() const
 
 qint64 ChartLayout::width() const
 {
-    return std::max(MinimumColumns, columns()) * columnSpacing();
+    // Wider labels widen the columns that hold rows, not the room the header needs.
+    return std::max(MinimumColumns * ColumnSpacing, columns() * columnSpacing());
 }
 
 qint64 ChartLayout::height() const

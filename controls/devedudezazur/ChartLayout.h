@@ -3,9 +3,10 @@
 #include <QtGlobal>
 
 // Where the rows of an antiparasitic chart go and how much room the chart needs, in twips.
-// Rows fill a column from the top and then start the next one to the right; the chart is at
-// least two columns wide. A column is as wide as its widest label needs, and never narrower
-// than the chart's design column, so no name runs into the next column. All arithmetic is
+// Rows fill a column from the top and then start the next one to the right. A column is as
+// wide as its widest label needs, and never narrower than the chart's design column, so no name
+// runs into the next column. The chart is as wide as its columns, and at least two design
+// columns wide: the room of the drug list and the legend above the rows. All arithmetic is
 // 64-bit, so a long table makes a wider chart and never an overflow.
 class ChartLayout {
 public:
@@ -18,7 +19,7 @@ public:
     static constexpr qint64 LabelWidth = 3615; // of the hidden label the rows are made after
     static constexpr qint64 LabelHeight = 255;
     static constexpr qint64 BottomMargin = 400;
-    static constexpr qint64 MinimumColumns = 2;
+    static constexpr qint64 MinimumColumns = 2; // design columns
     // The program's chart window puts this many rows in a column; the control lets its host say.
     static constexpr int WindowRowsPerColumn = 20;
 
@@ -48,7 +49,8 @@ public:
     RowPlace row(qint64 index) const;
     // Columns that hold rows (0 for no rows).
     qint64 columns() const;
-    // Room the chart needs: at least two columns wide, as high as its longest column.
+    // Room the chart needs: as wide as its columns and at least two design columns, as high as
+    // its longest column.
     qint64 width() const;
     qint64 height() const;
 

@@ -19,6 +19,13 @@ bool isEnter(const QKeyEvent *event)
 
 bool Filter::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Polish) {
+        // Before a button first shows or is measured: it never becomes its dialog's default by
+        // having the focus or by coming first; only a button named the default (setDefault) is.
+        if (auto *push = qobject_cast<QPushButton *>(watched))
+            push->setAutoDefault(false);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto *button = qobject_cast<QAbstractButton *>(watched);

@@ -12,10 +12,13 @@ class QKeyEvent;
 //   without such a rule lets it through to its dialog;
 // - in a list that chooses its entry by Enter (ListEntryChoice) Enter chooses the entry and goes
 //   no further;
-// - elsewhere in a dialog Enter presses the dialog's default button (QDialog's own handling);
-//   in a plain window it does nothing.
+// - elsewhere in a dialog Enter presses the dialog's default button (QDialog's own handling),
+//   and a dialog has one only where its code names it (setDefault): Qt's automatic default
+//   (autoDefault, which makes the focused or the first push button of a dialog its default) is
+//   off for every push button, so without a named default Enter there does nothing; in a plain
+//   window it does nothing.
 //
-// Filter installs the button part on the application; the other parts live with their boxes,
+// Filter installs the button parts on the application; the other parts live with their boxes,
 // lists and dialogs.
 namespace EnterKeyRule {
 

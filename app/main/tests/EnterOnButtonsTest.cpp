@@ -25,9 +25,12 @@
 #include "frmPracticeInfo.h"
 #include "frmPrintNoSave.h"
 #include "frmPrintPreview.h"
+#include "frmDevedudezazurChart.h"
+#include "frmReferences.h"
 #include "frmViewComments.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QDir>
 #include <QSet>
 #include <QTabWidget>
@@ -153,6 +156,87 @@ TEST_F(EnterOnButtons, EnterPressesTheFocusedButtonInEveryWindow)
         window->activateWindow();
         EXPECT_FALSE(expectEnterPressesEachButton(window).isEmpty());
         window->hide();
+    }
+}
+
+struct DialogEnter {
+    const char *name;
+    std::function<QWidget *()> open;
+    const char *target;  // the control Enter goes to: a text box where the dialog has one, else
+                         // another control that is no button; "" for the dialog itself
+    const char *pressed; // the dialog's named default, or "" for nothing
+};
+
+// Enter outside the buttons of every dialog of the program: it presses the default button
+// where the dialog names one (the reminders' OK) and nothing anywhere else. Every button's
+// handlers are cut off; what Enter pressed is recorded, and whether it closed the dialog.
+TEST_F(EnterOnButtons, EnterOutsideTheButtonsPressesADialogsNamedDefaultOrNothing)
+{
+    load();
+    main->ShowDrugByGeneric_Name(QStringLiteral("Carprofen"));
+    const auto chart = [] {
+        auto *window = Forms::get<frmDevedudezazurChart>();
+        window->setTag(QStringLiteral("Dogs"));
+        return window;
+    };
+    const QList<DialogEnter> dialogs = {
+        {"frmManageClients", [] { return Forms::get<frmManageClients>(); }, "MCClientComboBox", ""},
+        {"EditClient", [] { return Forms::get<EditClient>(); }, "txtName", ""},
+        {"EditPatient", [] { return Forms::get<EditPatient>(); }, "txtName", ""},
+        {"InteractionViewer", [] { return Forms::get<InteractionViewer>(); }, "Text1", ""},
+        {"frmCatViewer", [] { return Forms::get<frmCatViewer>(); }, "", ""}, // its list uses Enter itself
+        {"frmInteractionWarning", [] { return Forms::get<frmInteractionWarning>(); }, "", ""}, // lists only
+        {"frmInteractionWarningExt", [] { return Forms::get<frmInteractionWarningExt>(); }, "", ""},
+        {"frmCIPrintOption", [] { return Forms::get<frmCIPrintOption>(); }, "cmbLargeTypes", ""},
+        {"frmPrintPreview", [] { return Forms::get<frmPrintPreview>(); }, "HtmlPane_0", ""},
+        {"frmDevedudezazurChart", chart, "cmbDrugs", ""},
+        {"frmAbout", [] { return Forms::get<frmAbout>(); }, "", ""},
+        {"frmReferences", [] { return Forms::get<frmReferences>(); }, "", ""},
+        {"frmAppSettings", [] { return Forms::get<frmAppSettings>(); }, "chkDefaultPrinter", ""},
+        {"frmPracticeInfo", [] { return Forms::get<frmPracticeInfo>(); }, "txtPracticeName", ""},
+        {"frmImport", [] { return Forms::get<frmImport>(); }, "Text1", ""},
+        {"frmViewComments", [] { return Forms::get<frmViewComments>(); }, "chkDontDisplay", "cmdOK"},
+        {"frmCancelShowDrug", [] { return Forms::get<frmCancelShowDrug>(); }, "chkDontDisplay", "cmdOK"},
+        {"frmPrintNoSave", [] { return Forms::get<frmPrintNoSave>(); }, "chkDontDisplay", "cmdOK"},
+        {"frmNoInteractions", [] { return Forms::get<frmNoInteractions>(); }, "chkDontDisplay", "cmdOK"},
+        {"DGIPopup", [] { return Forms::get<DGIPopup>(); }, "DGInteractionTextBox", ""},
+        {"DTCIPopup", [] { return Forms::get<DTCIPopup>(); }, "DTCInteractionTextBox", ""},
+        {"DTDIPopup", [] { return Forms::get<DTDIPopup>(); }, "DTDInteractionTextBox", ""},
+    };
+    for (const DialogEnter &c : dialogs) {
+        SCOPED_TRACE(c.name);
+        QWidget *window = c.open();
+        auto *dialog = qobject_cast<QDialog *>(window);
+        ASSERT_NE(dialog, nullptr);
+        QStringList pressed;
+        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+            if (!isCommandButton(button))
+                continue;
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            QObject::connect(button, &QAbstractButton::clicked, dialog, [&pressed, button] { pressed << nameOf(button); });
+        }
+        int finished = -1;
+        QObject::connect(dialog, &QDialog::finished, dialog, [&finished](int result) { finished = result; });
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QWidget *target = *c.target ? dialog->findChild<QWidget *>(QLatin1String(c.target)) : nullptr;
+        ASSERT_EQ(target != nullptr, *c.target != 0);
+        if (target) {
+            target->setFocus(Qt::TabFocusReason);
+            QWidget *focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused == target || target->isAncestorOf(focused));
+            QTest::keyClick(focused, Qt::Key_Return);
+        } else {
+            if (QWidget *focused = dialog->focusWidget())
+                focused->clearFocus();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        }
+        EXPECT_EQ(pressed.join(QLatin1Char(',')), QLatin1String(c.pressed));
+        EXPECT_EQ(finished, -1);
+        EXPECT_TRUE(dialog->isVisible());
+        QObject::disconnect(dialog, &QDialog::finished, dialog, nullptr);
+        dialog->hide();
     }
 }
 

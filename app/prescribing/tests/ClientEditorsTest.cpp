@@ -266,6 +266,74 @@ TEST_F(ClientEditors, AStoredTypeLoadsAsItselfAndItsSizeStandsUntilATypeIsPicked
               QStringList{"Kitty|Cat|Tiny Animal"});
 }
 
+// Enter has no action of its own in the editors' boxes: typing a name and Enter stores nothing
+// and closes nothing, in add and in edit mode (where New Client is enabled too), however the
+// focus came to the box.
+TEST_F(ClientEditors, EnterInAnyBoxOfTheEditorsStoresNothingAndLeavesThemOpen)
+{
+    const QString allClients = QStringLiteral("SELECT * FROM clients ORDER BY Client_ID");
+    const QString allPatients = QStringLiteral("SELECT * FROM patients ORDER BY Patient_ID");
+    const QStringList clientsBefore = rows(allClients);
+    const QStringList patientsBefore = rows(allPatients);
+    const auto showActive = [](QWidget *window) {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    };
+    // Enter in each box, reached once straight and once from the window's buttons.
+    const auto enterInEachBox = [this](QWidget *window, const QList<QWidget *> &boxes) {
+        for (QWidget *box : boxes) {
+            for (QPushButton *before : {static_cast<QPushButton *>(nullptr), buttonOf(window, "cmdSave")}) {
+                SCOPED_TRACE(box->objectName().toStdString() + (before ? " after Save had the focus" : ""));
+                if (before)
+                    before->setFocus();
+                box->setFocus();
+                type(box, QStringLiteral("x\n"));
+                EXPECT_TRUE(window->isVisible());
+            }
+        }
+    };
+
+    for (const QString &mode : {IEditClient::AddMode, IEditClient::EditMode}) {
+        SCOPED_TRACE(mode.toStdString());
+        EditClient *editor = clientEditor(mode, 4); // Smith, with Tom
+        ASSERT_TRUE(showActive(editor));
+        field(editor, "txtName")->setText(QStringLiteral("Baker"));
+        QList<QWidget *> boxes;
+        for (const char *name : {"txtName", "txtAddr1", "txtAddr2", "txtCity", "txtState", "txtZIP", "txtDayPhone",
+                                 "txtEveningPhone", "txtEmail"})
+            boxes << field(editor, name);
+        boxes << editor->findChild<QComboBox *>(QStringLiteral("cmbPatient"));
+        enterInEachBox(editor, boxes);
+        EXPECT_TRUE(Forms::isLoaded<EditClient>());
+        EXPECT_EQ(editor->Mode(), mode);
+        EXPECT_EQ(field(editor, "txtName")->text(), QStringLiteral("Bakerxx"));
+        EXPECT_EQ(prompts(), QStringList());
+        EXPECT_EQ(rows(allClients), clientsBefore);
+        if (mode == IEditClient::AddMode) {
+            Forms::unload<EditClient>();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // The patient editor with a name and a type that Save would take.
+    auto *patient = Forms::get<EditPatient>();
+    patient->setCallingForm(Forms::get<EditClient>());
+    patient->frmAddSetup(4);
+    ASSERT_TRUE(showActive(patient));
+    auto *name = patient->findChild<QLineEdit *>(QStringLiteral("txtName"));
+    auto *types = patient->findChild<QComboBox *>(QStringLiteral("cmbType"));
+    name->setText(QStringLiteral("Daisy"));
+    types->setFocus();
+    type(types, QStringLiteral("d"));
+    ASSERT_TRUE(buttonOf(patient, "cmdSave")->isEnabled());
+    enterInEachBox(patient, {name, types});
+    EXPECT_TRUE(Forms::isLoaded<EditPatient>());
+    EXPECT_EQ(prompts(), QStringList());
+    EXPECT_EQ(rows(allPatients), patientsBefore);
+    EXPECT_EQ(main->searchRefreshes, 0);
+}
+
 TEST_F(ClientEditors, HundredThousandCharacterPastesWithControlCharactersAreStoredWhole)
 {
     // What a paste from another program may hold: a NUL and an escape among the letters.

@@ -1,10 +1,13 @@
 #include "PrintJobTestSupport.h"
 
+#include "DesignScale.h"
 #include "HtmlDocument.h"
 #include "HtmlView.h"
 #include "frmPrintPreview.h"
+#include "ScreenFit.h"
 #include "hdnBrowserForm.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +44,49 @@ TEST_F(PrintPreview, LoadsWithItsDesignedControlsAndABlankPage)
     ASSERT_NE(lblCancel, nullptr);
     EXPECT_TRUE(lblCancel->isHidden());
     EXPECT_EQ(lblCancel->text(), QString());
+}
+
+// At every font the preview opens at its design size and places, larger with the font; as the
+// window grows or shrinks (the user's doing, or a small screen's) the page keeps its margins to
+// the window's edges and Print stays under the page's right end.
+TEST_F(PrintPreview, ThePageAndPrintFollowTheWindowsSize)
+{
+    const QFont before = QApplication::font();
+    for (int points : {8, 11, 12}) {
+        SCOPED_TRACE(std::to_string(points) + " pt");
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+        frmPrintPreview *window = preview();
+        HtmlView *page = window->WebBrowser3();
+        window->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->size(), DesignScale::pixels(QSize(722, 537)));
+        EXPECT_EQ(page->geometry(), DesignScale::pixels(QRect(8, 8, 705, 489)));
+        EXPECT_EQ(printButton()->geometry(), DesignScale::pixels(QRect(632, 504, 81, 25)));
+        const auto margins = [&] {
+            const QRect inside = window->rect();
+            const QRect print = printButton()->geometry();
+            return QList<int>{page->x(), page->y(), inside.right() - page->geometry().right(),
+                              inside.bottom() - print.bottom(), print.top() - page->geometry().bottom(),
+                              page->geometry().right() - print.right()};
+        };
+        const QList<int> designMargins = margins();
+        for (const QSize size : {QSize(985, 733), QSize(1200, 900), QSize(640, 480)}) {
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+            window->resize(size);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(margins(), designMargins);
+            EXPECT_EQ(printButton()->size(), DesignScale::pixels(QRect(632, 504, 81, 25)).size());
+        }
+        // A screen of 800 by 600 shrinks the window rather than scrolling it.
+        ScreenFit::fitInto(window, QRect(0, 0, 800, 600));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ScreenFit::scrollArea(window), nullptr);
+        EXPECT_TRUE(QRect(0, 0, 800, 600).contains(window->frameGeometry()));
+        EXPECT_EQ(margins(), designMargins);
+        Forms::unload<frmPrintPreview>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QApplication::setFont(before);
 }
 
 // The preview's sheet differs from the printed one: size-2 fonts, no blank before the brands

@@ -1,16 +1,22 @@
+#include "ChartLayout.h"
+#include "DesignScale.h"
 #include "Forms.h"
 #include "KorbaseTestEnvironment.h"
 #include "RecordingMessageService.h"
 #include "RoundIndicator.h"
+#include "ScreenFit.h"
 #include "TestSqlite.h"
 #include "frmDevedudezazurChart.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,7 +24,8 @@
 namespace {
 
 // Dogs: 45 rows "Dog 1".."Dog 45", Alpha = row % 3; Cats: 5 rows; Cattle: none;
-// Sheep: Ticks, Fleas, a row without a name, Mites with Ivermectin 2, 0, 1, 3.
+// Sheep: Ticks, Fleas, a row without a name, Mites with Ivermectin 2, 0, 1, 3; Horses: three
+// rows, two of them long names.
 const char *const ChartRows = R"sql(
 ALTER TABLE Dogs_Parasite_Chart ADD COLUMN Alpha INTEGER;
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 45)
@@ -29,6 +36,9 @@ ALTER TABLE Cattle_Parasite_Chart ADD COLUMN Levamisole INTEGER;
 ALTER TABLE Cattle_Parasite_Chart ADD COLUMN Albendazole INTEGER;
 ALTER TABLE Sheep_Parasite_Chart ADD COLUMN Ivermectin INTEGER;
 INSERT INTO Sheep_Parasite_Chart VALUES ('Ticks', 2), ('Fleas', 0), (NULL, 1), ('Mites', 3);
+ALTER TABLE Horses_Parasite_Chart ADD COLUMN Eprinomectin INTEGER;
+INSERT INTO Horses_Parasite_Chart VALUES ('Brown stomach worm (Ostertagia ostertagi), adults', 2), ('Lice', 2),
+  ('Liver fluke (Fasciola hepatica), adults', 0);
 )sql";
 
 class ChartWindow : public ::testing::Test {
@@ -205,6 +215,49 @@ TEST_F(ChartWindow, ClosingRemovesTheRowsAndUnloadsTheWindow)
 
     open(QStringLiteral("Cats"));
     EXPECT_EQ(rowCount(), 10);
+}
+
+// The right edge of what the window shows: its labels by the room their texts ask for, the
+// other controls by their size.
+int contentRight(const QWidget *window)
+{
+    int right = 0;
+    for (const QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isHidden())
+            continue;
+        const int width = qobject_cast<const QLabel *>(control) ? control->sizeHint().width() : control->width();
+        right = std::max(right, control->x() + width);
+    }
+    return right;
+}
+
+// However long its names and whatever the font, the window is as wide as its chart: whole, and
+// with less than a design column to spare right of it (no empty column). On a screen of 800 by
+// 600 it then needs no scrolling sideways.
+TEST_F(ChartWindow, TheWindowIsAsWideAsItsChartAndFitsASmallScreensWidth)
+{
+    const QFont before = QApplication::font();
+    for (int points = 8; points <= 12; ++points) {
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+        for (const char *tag : {"Cats", "Horses", "Dogs"}) {
+            SCOPED_TRACE(std::string(tag) + " at " + std::to_string(points) + " pt");
+            open(QLatin1String(tag));
+            QCoreApplication::processEvents();
+            const int right = contentRight(window);
+            EXPECT_GE(window->width(), right);
+            EXPECT_LT(window->width() - right, DesignScale::fromTwips(ChartLayout::ColumnSpacing)) << window->width();
+
+            ScreenFit::fitInto(window, QRect(0, 0, 800, 600));
+            QCoreApplication::processEvents();
+            EXPECT_LE(window->frameGeometry().width(), 800);
+            if (QScrollArea *area = ScreenFit::scrollArea(window))
+                EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "nothing to scroll sideways";
+            window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    QApplication::setFont(before);
+    EXPECT_TRUE(messages.boxes().isEmpty());
 }
 
 }

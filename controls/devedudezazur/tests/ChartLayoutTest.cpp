@@ -111,7 +111,10 @@ TEST(ChartLayout, AColumnIsAsWideAsItsWidestLabel)
     EXPECT_EQ(wide.width(), 3 * 3400);
     EXPECT_EQ(wide.row(20).indicatorLeft, 120 + 3400);
     EXPECT_LT(wide.row(0).labelLeft + wide.labelWidth(), wide.row(20).indicatorLeft);
-    EXPECT_EQ(ChartLayout(3, 20, 3000).width(), 2 * 3400); // still two columns at least
+    // One wide column is as wide as the design's two when it needs no more; two are as wide as both.
+    EXPECT_EQ(ChartLayout(3, 20, 3000).width(), 5000);
+    EXPECT_EQ(ChartLayout(3, 20, 4900).width(), 5300);
+    EXPECT_EQ(ChartLayout(21, 20, 3000).width(), 2 * 3400);
 }
 
 }

@@ -119,4 +119,50 @@ TEST(EnterKeyRule, EnterWithAModifierOrOnADisabledButtonPressesNothingAndAHeldKe
     }
 }
 
+// Qt would make a dialog's first push button, or the one last focused, its default; here a
+// dialog without a named default presses nothing on Enter outside its buttons, however the
+// focus went, while a focused button is still pressed.
+TEST(EnterKeyRule, ADialogWithoutANamedDefaultPressesNothingOnEnterOutsideItsButtons)
+{
+    EnterKeyRule::installOnApplication();
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *box = new QLineEdit(&dialog);
+    auto *check = new QCheckBox(QStringLiteral("Remind me"), &dialog);
+    layout->addWidget(box);
+    layout->addWidget(check);
+    QStringList pressed;
+    QList<QPushButton *> buttons;
+    for (const char *caption : {"Save", "Cancel"}) {
+        auto *button = new QPushButton(QLatin1String(caption), &dialog);
+        layout->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, [&pressed, button] { pressed << button->text(); });
+        buttons << button;
+    }
+    bool finished = false;
+    QObject::connect(&dialog, &QDialog::finished, [&finished] { finished = true; });
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)); // focus changes reach the buttons
+    for (QPushButton *button : buttons) {
+        EXPECT_FALSE(button->autoDefault());
+        EXPECT_FALSE(button->isDefault());
+    }
+    for (QWidget *focusedBefore : {static_cast<QWidget *>(box), static_cast<QWidget *>(buttons.at(0)),
+                                   static_cast<QWidget *>(buttons.at(1))}) {
+        for (QWidget *target : {static_cast<QWidget *>(box), static_cast<QWidget *>(check)}) {
+            SCOPED_TRACE(target->metaObject()->className() + std::string(" after focus on ")
+                         + focusedBefore->metaObject()->className());
+            focusedBefore->setFocus();
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Return);
+            EXPECT_EQ(pressed, QStringList());
+        }
+    }
+    buttons.at(1)->setFocus();
+    QTest::keyClick(buttons.at(1), Qt::Key_Return);
+    EXPECT_EQ(pressed, QStringList{"Cancel"});
+    EXPECT_FALSE(finished);
+}
+
 }
