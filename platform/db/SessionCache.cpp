@@ -5,8 +5,8 @@
 
 namespace SessionCache {
 namespace {
-// The drug database read and written, the client database, and one to spare (a second
-// client database while its location changes, or a test's own file).
+// The drug database's queries keep one; the rest is room for a second program folder or a
+// test's own files.
 constexpr std::size_t MostKept = 4;
 
 using Kept = std::list<std::pair<QString, std::unique_ptr<DbSession>>>; // newest first
@@ -33,7 +33,7 @@ std::unique_ptr<DbSession> take(const QString &key)
 
 void give(const QString &key, std::unique_ptr<DbSession> session)
 {
-    if (!session || !session->reusable())
+    if (!session || !session->keepable())
         return;
     Kept &sessions = kept();
     // Two connections of one key open at once: the one kept already stays.

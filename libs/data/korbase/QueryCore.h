@@ -15,7 +15,14 @@ class Recordset;
 // and a connection and a recordset, each made on first use and released by cleanup().
 class QueryCore {
 public:
-    QueryCore(QString connectionString, ConnectMode mode);
+    // Whether a query opens its database for itself, closing it again at cleanup(), or may
+    // take a session its thread keeps open. Only read-only queries of the drug database in
+    // the program folder keep one: the client database (and any database that is written)
+    // is reached by other workstations, restores and damage from outside, and is read
+    // afresh by every query.
+    enum class Session { OwnPerQuery, KeptPerThread };
+
+    QueryCore(QString connectionString, ConnectMode mode, Session session);
     ~QueryCore();
     QueryCore(const QueryCore &) = delete;
     QueryCore &operator=(const QueryCore &) = delete;
@@ -44,7 +51,7 @@ public:
     const QString &connectionString() const { return m_connectionString; }
 
 private:
-    // The string and mode; every query connection takes a kept session of its thread.
+    // The string, the mode and whether the connection takes a kept session.
     void prepareConnection();
     Connection &connection();
     Recordset &recordset();
@@ -52,6 +59,7 @@ private:
     QString m_sql;
     QString m_connectionString;
     ConnectMode m_mode;
+    Session m_session;
     std::unique_ptr<Connection> m_connection;
     std::shared_ptr<Recordset> m_recordset;
 };
