@@ -9,7 +9,7 @@ namespace {
 // test's own files.
 constexpr std::size_t MostKept = 4;
 
-using Kept = std::list<std::pair<QString, std::unique_ptr<DbSession>>>; // newest first
+using Kept = std::list<std::pair<Key, std::unique_ptr<DbSession>>>; // newest first
 
 Kept &kept()
 {
@@ -18,7 +18,7 @@ Kept &kept()
 }
 }
 
-std::unique_ptr<DbSession> take(const QString &key)
+std::unique_ptr<DbSession> take(const Key &key)
 {
     Kept &sessions = kept();
     for (auto it = sessions.begin(); it != sessions.end(); ++it) {
@@ -31,7 +31,7 @@ std::unique_ptr<DbSession> take(const QString &key)
     return nullptr;
 }
 
-void give(const QString &key, std::unique_ptr<DbSession> session)
+void give(const Key &key, std::unique_ptr<DbSession> session)
 {
     if (!session || !session->keepable())
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConnectMode.h"
 #include "DbSession.h"
 
 #include <QString>
@@ -14,12 +15,19 @@
 // (DbSession::reusable: for a file, neither replaced nor changed in size or times).
 namespace SessionCache {
 
+// What a kept session serves: connections of this string and mode.
+struct Key {
+    QString connectionString;
+    ConnectMode mode;
+    bool operator==(const Key &) const = default;
+};
+
 // The session kept under `key` on this thread, or null; a kept session that may no longer
 // be used is closed here.
-std::unique_ptr<DbSession> take(const QString &key);
+std::unique_ptr<DbSession> take(const Key &key);
 // Keeps `session` for the next take() of `key` on this thread when it may be kept (the
 // oldest one kept goes when the thread keeps too many); otherwise closes it.
-void give(const QString &key, std::unique_ptr<DbSession> session);
+void give(const Key &key, std::unique_ptr<DbSession> session);
 // Closes every session this thread keeps.
 void clear();
 

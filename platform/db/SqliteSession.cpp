@@ -126,7 +126,7 @@ void SqliteSession::runPlain(const char *sql)
 
 StatementResult SqliteSession::run(const QString &sql)
 {
-    const QByteArray text = JetSqlDialect::toSqlite(sql).toUtf8();
+    const QByteArray text = JetSqlDialect::toSqliteUtf8(sql);
     SqliteValues::StatementGuard guard;
     const char *tail = nullptr;
     if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &guard.stmt, &tail) != SQLITE_OK) {
