@@ -17,9 +17,8 @@ class QueryCore {
 public:
     // Whether a query opens its database for itself, closing it again at cleanup(), or may
     // take a session its thread keeps open. Only read-only queries of the drug database in
-    // the program folder keep one: the client database (and any database that is written)
-    // is reached by other workstations, restores and damage from outside, and is read
-    // afresh by every query.
+    // the program folder keep one; other workstations, restores and damage reach the client
+    // database from outside, so each of its queries opens it afresh.
     enum class Session { OwnPerQuery, KeptPerThread };
 
     QueryCore(QString connectionString, ConnectMode mode, Session session);
