@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ClassCode.h"
-#include "MessageService.h"
 #include "HistoryTestSupport.h"
 #include "ForwardingInterax.h"
 #include "Interaxiom.h"
+#include "MessageService.h"
 #include "ModalSteps.h"
 #include "ObjectFactory.h"
 #include "OneDrugInterax.h"
