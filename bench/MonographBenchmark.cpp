@@ -118,7 +118,7 @@ int main(int argc, char **argv)
         layOutProgramFolder(home);
         reporter.compareWith("BM_MonographRead", "BM_ShowDrugByGeneric_Name_Bare");
         reporter.setGoal("BM_MonographRead", 1.5);
-        reporter.setGoal("BM_ShowDrugByGeneric_Name", 6.4); // lower than before connections were kept
+        reporter.setGoal("BM_ShowDrugByGeneric_Name", 3.5);
         return shownAsExpected();
     };
     program.release = [] { g_queries.reset(); };

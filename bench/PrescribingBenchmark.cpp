@@ -112,7 +112,7 @@ int main(int argc, char **argv)
 {
     BenchProgram program;
     program.prepare = [](BenchProgramFolder &home, RecordingMessageService &, RatioReporter &reporter) {
-        reporter.setGoal("BM_WriterOpening", 3.5); // lower than before connections were kept
+        reporter.setGoal("BM_WriterOpening", 3.5);
         layOutProgramFolder(home);
         const QList<PrescribingData::ListEntry> generics = PrescribingData::genericNames();
         g_genericEntries = generics.size();

@@ -34,9 +34,9 @@ void Connection::setPooled(bool pooled)
     m_pooled = pooled;
 }
 
-QString Connection::sessionKey() const
+SessionCache::Key Connection::sessionKey() const
 {
-    return QString::number(static_cast<int>(m_mode)) + QLatin1Char('|') + m_connectionString;
+    return {m_connectionString, m_mode};
 }
 
 void Connection::open()

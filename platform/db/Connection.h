@@ -1,13 +1,12 @@
 #pragma once
 
 #include "ConnectMode.h"
+#include "SessionCache.h"
 #include "StatementResult.h"
 
 #include <QString>
 
 #include <memory>
-
-class DbSession;
 
 // A connection to one database, described wholly by its connection string: the Provider
 // picks the kind of database and the provider reads the rest (the Jet provider opens the
@@ -47,7 +46,7 @@ public:
 
 private:
     QString m_connectionString;
-    QString sessionKey() const;
+    SessionCache::Key sessionKey() const;
 
     ConnectMode m_mode = ConnectMode::ReadWrite;
     bool m_pooled = false;

@@ -1,5 +1,6 @@
 #include "JetSqlDialect.h"
 
+#include <QHash>
 #include <QList>
 
 #include <optional>
@@ -407,5 +408,21 @@ QString toSqlite(const QString &jetSql)
     tokens = rewriteColumnTypes(tokens);
     tokens = flattenJoins(tokens);
     return join(tokens);
+}
+
+QByteArray toSqliteUtf8(const QString &jetSql)
+{
+    // Long texts are statements that carry a user's note or a list: seldom run twice.
+    constexpr qsizetype LongestKept = 2000;
+    constexpr qsizetype MostKept = 256;
+    thread_local QHash<QString, QByteArray> kept;
+    if (jetSql.size() > LongestKept)
+        return toSqlite(jetSql).toUtf8();
+    const auto found = kept.constFind(jetSql);
+    if (found != kept.constEnd())
+        return found.value();
+    if (kept.size() >= MostKept)
+        kept.clear();
+    return kept.insert(jetSql, toSqlite(jetSql).toUtf8()).value();
 }
 }

@@ -19,4 +19,9 @@ namespace JetSqlDialect {
 
 QString toSqlite(const QString &jetSql);
 
+// toSqlite() in UTF-8, as SQLite takes it. The same statements come again and again (a
+// drug's monograph, a client's list), so each thread keeps the translations of the last
+// texts it met.
+QByteArray toSqliteUtf8(const QString &jetSql);
+
 }

@@ -14,12 +14,6 @@ void Recordset::open(const QString &source, Connection &connection)
         return;
     m_columns = std::move(result.columns);
     m_rows = std::move(result.rows);
-    m_columnIndex.clear();
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const QString key = m_columns.at(i).toLower();
-        if (!m_columnIndex.contains(key))
-            m_columnIndex.insert(key, i);
-    }
     m_position = 0;
     m_open = true;
 }
@@ -30,7 +24,6 @@ void Recordset::close()
     m_open = false;
     m_rows.clear();
     m_columns.clear();
-    m_columnIndex.clear();
     m_position = 0;
 }
 
@@ -90,11 +83,16 @@ QVariant Recordset::value(int index) const
 QVariant Recordset::value(const QString &name) const
 {
     requireOpen();
-    const auto it = m_columnIndex.constFind(name.toLower());
-    if (it == m_columnIndex.constEnd())
+    // A handful of columns: a look along them costs less than any index built per query.
+    qsizetype index = 0;
+    while (index < m_columns.size()
+           && !(m_columns.at(index).size() == name.size()
+                && m_columns.at(index).compare(name, Qt::CaseInsensitive) == 0))
+        ++index;
+    if (index == m_columns.size())
         throw Errors::fieldNotFound(DbErrors::RecordsetSource, name);
     requireCurrentRow();
-    return m_rows.at(m_position).at(it.value());
+    return m_rows.at(m_position).at(index);
 }
 
 void Recordset::requireOpen() const

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
@@ -43,7 +42,6 @@ private:
 
     bool m_open = false;
     QStringList m_columns;
-    QHash<QString, int> m_columnIndex;
     QList<QVariantList> m_rows;
     qsizetype m_position = 0;
 };

@@ -5,11 +5,11 @@
 
 namespace SessionCache {
 namespace {
-// The drug database read and written, the client database, and one to spare (a second
-// client database while its location changes, or a test's own file).
+// The drug database's queries keep one; the rest is room for a second program folder or a
+// test's own files.
 constexpr std::size_t MostKept = 4;
 
-using Kept = std::list<std::pair<QString, std::unique_ptr<DbSession>>>; // newest first
+using Kept = std::list<std::pair<Key, std::unique_ptr<DbSession>>>; // newest first
 
 Kept &kept()
 {
@@ -18,7 +18,7 @@ Kept &kept()
 }
 }
 
-std::unique_ptr<DbSession> take(const QString &key)
+std::unique_ptr<DbSession> take(const Key &key)
 {
     Kept &sessions = kept();
     for (auto it = sessions.begin(); it != sessions.end(); ++it) {
@@ -31,9 +31,9 @@ std::unique_ptr<DbSession> take(const QString &key)
     return nullptr;
 }
 
-void give(const QString &key, std::unique_ptr<DbSession> session)
+void give(const Key &key, std::unique_ptr<DbSession> session)
 {
-    if (!session || !session->reusable())
+    if (!session || !session->keepable())
         return;
     Kept &sessions = kept();
     // Two connections of one key open at once: the one kept already stays.

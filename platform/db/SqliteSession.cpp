@@ -66,20 +66,22 @@ std::optional<SqliteSession::FileIdentity> SqliteSession::identityOf(const QByte
     struct stat info;
     if (::stat(path.constData(), &info) != 0)
         return std::nullopt;
+    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
     return FileIdentity{static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
-                        static_cast<quint32>(info.st_mode)};
+                        static_cast<quint32>(info.st_mode), static_cast<qint64>(info.st_size),
+                        ns(info.st_mtim), ns(info.st_ctim)};
 }
 
 std::unique_ptr<SqliteSession> SqliteSession::open(const QString &path, ConnectMode mode)
 {
     // SQLite would create a missing file; the databases are only ever opened, never made here.
-    const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile())
+    // Whatever changes after this look, the next use sees as a change and opens afresh.
+    const QByteArray nativePath = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const std::optional<FileIdentity> identity = path.isEmpty() ? std::nullopt : identityOf(nativePath);
+    if (!identity || !S_ISREG(identity->mode))
         throw DbErrors::fileNotFound(path);
 
-    const QByteArray nativePath = QFile::encodeName(file.absoluteFilePath());
     const int flags = mode == ConnectMode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    const std::optional<FileIdentity> identity = identityOf(nativePath);
     sqlite3 *db = nullptr;
     // An absolute path never reads as a "file:" URI.
     const int rc = sqlite3_open_v2(nativePath.constData(), &db, flags, nullptr);
@@ -104,9 +106,14 @@ SqliteSession::~SqliteSession()
     sqlite3_close_v2(m_db);
 }
 
+bool SqliteSession::keepable() const
+{
+    return !m_failed && sqlite3_get_autocommit(m_db) != 0;
+}
+
 bool SqliteSession::reusable() const
 {
-    return !m_failed && sqlite3_get_autocommit(m_db) != 0 && m_identity && identityOf(m_path) == m_identity;
+    return keepable() && m_identity && identityOf(m_path) == m_identity;
 }
 
 void SqliteSession::runPlain(const char *sql)
@@ -119,7 +126,7 @@ void SqliteSession::runPlain(const char *sql)
 
 StatementResult SqliteSession::run(const QString &sql)
 {
-    const QByteArray text = JetSqlDialect::toSqlite(sql).toUtf8();
+    const QByteArray text = JetSqlDialect::toSqliteUtf8(sql);
     SqliteValues::StatementGuard guard;
     const char *tail = nullptr;
     if (sqlite3_prepare_v2(m_db, text.constData(), static_cast<int>(text.size()), &guard.stmt, &tail) != SQLITE_OK) {

@@ -28,19 +28,27 @@ public:
     // a writer that first read under a shared lock could be refused at once, without waiting,
     // by another writer's pending lock.
     StatementResult run(const QString &sql) override;
-    // Not after a failure, never inside a transaction, and only while the path still names
-    // the file it opened, with the same permissions (a file renamed over it, as a drug-data
-    // update does, or made read-only, is opened afresh).
+    // Not after a failure, never inside a transaction.
+    bool keepable() const override;
+    // Keepable, and the path still names the file it opened, unchanged: a file renamed over
+    // it (a drug-data update), copied over it in place (a restored backup keeps the inode and
+    // may keep SQLite's own change counter), written by anyone, or given other permissions
+    // is opened afresh.
     bool reusable() const override;
 
     // How long a statement waits for another connection's lock before it fails.
     static constexpr int BusyTimeoutMs = 5000;
 
 private:
+    // What stat() tells of the file: which file the path names, and its size, permissions
+    // and times (to the nanosecond), each of which any change of it moves.
     struct FileIdentity {
         quint64 device = 0;
         quint64 inode = 0;
         quint32 mode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
         bool operator==(const FileIdentity &) const = default;
     };
     static std::optional<FileIdentity> identityOf(const QByteArray &path);
@@ -51,6 +59,6 @@ private:
 
     sqlite3 *m_db;
     QByteArray m_path;
-    std::optional<FileIdentity> m_identity; // of the file when it was opened
+    std::optional<FileIdentity> m_identity; // of the file just before it was opened
     bool m_failed = false;
 };

@@ -22,7 +22,6 @@ using namespace PrintAndSaveTest;
 using D = QDate;
 
 const QString Blanks(145, QLatin1Char(' '));
-const QString NotSaved = QStringLiteral("The prescription was printed but NOT saved to the patient's history.");
 
 QListWidget *listOf(QWidget *window, int n)
 {
@@ -269,24 +268,6 @@ TEST_F(PrintAndSave, ASecondPressWhilePrintingStartsNothing)
     EXPECT_EQ(print.requests.size(), 1);
     EXPECT_EQ(history().size(), 1);
 }
-
-// Message boxes answered by a function of the prompt.
-class AnsweringBoxes : public MessageService {
-public:
-    explicit AnsweringBoxes(std::function<int(const QString &)> answer) : m_answer(std::move(answer)) {}
-    int show(const QString &prompt, int style, const QString &, QWidget *) override
-    {
-        prompts << prompt;
-        styles << style;
-        return m_answer(prompt);
-    }
-    QStringList prompts;
-    QList<int> styles;
-
-private:
-    std::function<int(const QString &)> m_answer;
-    MessageService::Scope m_installed{this};
-};
 
 // The database refuses the insert (as a read-only file would; tests run as root, so a
 // trigger refuses it): the user hears that the printout has no row and may try again.

@@ -4,6 +4,7 @@
 #include "HistoryTestSupport.h"
 #include "ForwardingInterax.h"
 #include "Interaxiom.h"
+#include "MessageService.h"
 #include "ModalSteps.h"
 #include "ObjectFactory.h"
 #include "OneDrugInterax.h"
@@ -39,6 +40,9 @@ inline const char *const DrugRows =
     "INSERT INTO interactionsDrugToCategory VALUES (3, 11, 'Steroids and NSAIDs.'),"
     " (5, 10, 'NSAIDs and steroids.'), (3, 12, 'Antibiotics and NSAIDs.');"
     "INSERT INTO washout_Periods VALUES (5, 10, 'Ten days.'), (3, 7, 'A week.');";
+
+// What print and save says when the printed prescription could not be stored.
+inline const QString NotSaved = QStringLiteral("The prescription was printed but NOT saved to the patient's history.");
 
 // Smith's patient Tom (11) receives the prescriptions.
 inline constexpr qint32 Tom = 11;
@@ -102,6 +106,24 @@ private:
             return std::unique_ptr<FactoryObject>(std::make_unique<RecordingChecker<Real>>(id, calls));
         });
     }
+};
+
+// Message boxes answered by a function of the prompt.
+class AnsweringBoxes : public MessageService {
+public:
+    explicit AnsweringBoxes(std::function<int(const QString &)> answer) : m_answer(std::move(answer)) {}
+    int show(const QString &prompt, int style, const QString &, QWidget *) override
+    {
+        prompts << prompt;
+        styles << style;
+        return m_answer(prompt);
+    }
+    QStringList prompts;
+    QList<int> styles;
+
+private:
+    std::function<int(const QString &)> m_answer;
+    MessageService::Scope m_installed{this};
 };
 
 // The prescription sheet's print, answered by the test: records each request and answers

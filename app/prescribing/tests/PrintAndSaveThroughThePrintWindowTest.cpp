@@ -139,6 +139,73 @@ TEST_F(PrintAndSaveThroughThePrintWindow, OnlyAJobThePrintQueueTookIsStored)
     }
 }
 
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// Writes `bytes` over the file in place (the same inode), as another program or cp does.
+void writeInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The client database's first page damaged from outside while the print's options are on
+// screen (a failing disk, another program): the insert meets the damage, the user hears that
+// the printout has no row and the file is left as it was; Retry once the file is restored
+// stores one row, and the file is sound.
+TEST_F(PrintAndSaveThroughThePrintWindow, ADamagedClientDatabaseIsPrintedButNotSavedAndRetryAfterItsRestoreStoresOneRow)
+{
+    const struct {
+        const char *name;
+        std::function<void(QByteArray &)> damage;
+    } cases[] = {
+        {"the header overwritten, its change counter as it was",
+         [](QByteArray &file) { file.replace(0, 16, QByteArray(16, 'x')); }},
+        {"the schema's page overwritten, the change counter moved on",
+         [](QByteArray &file) {
+             file.replace(100, 400, QByteArray(400, '\xff'));
+             for (const int counter : {27, 95}) // the low bytes of the change counter and its copy
+                 file[counter] = char(file[counter] + 1);
+         }},
+    };
+    prescribe(QStringLiteral("Carprofen"), 3);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        runScript(clientDatabase(), QStringLiteral("DELETE FROM patientHistory;"));
+        QFile::remove(pdf());
+        const QByteArray intact = contentOf(clientDatabase());
+        QByteArray damaged;
+        int notSaved = 0;
+        AnsweringBoxes boxes([&](const QString &prompt) {
+            if (prompt != NotSaved)
+                return MsgResult::OK;
+            ++notSaved;
+            EXPECT_EQ(contentOf(clientDatabase()), damaged); // nothing was written into it
+            writeInPlace(clientDatabase(), intact);
+            return MsgResult::Retry;
+        });
+        press("Command4", ModalSteps().then(QStringLiteral("frmCIPrintOption"), [&](QWidget *dialog) {
+            damaged = intact;
+            c.damage(damaged);
+            writeInPlace(clientDatabase(), damaged);
+            static_cast<QDialog *>(dialog)->accept();
+        }));
+        EXPECT_TRUE(QFileInfo::exists(pdf()));
+        EXPECT_EQ(notSaved, 1);
+        ASSERT_EQ(boxes.prompts.size(), 2);
+        EXPECT_TRUE(boxes.prompts.first().startsWith(QStringLiteral("Database Error: ")))
+            << boxes.prompts.first().toStdString();
+        EXPECT_EQ(history().size(), 1);
+        EXPECT_EQ(HistoryTest::rows(clientDatabase(), QStringLiteral("PRAGMA integrity_check")),
+                  QList<QStringList>{{QStringLiteral("ok")}});
+    }
+}
+
 // A prescription warned of, continued, printed and stored: the sheet carries the sentence that
 // the new row of the history holds.
 TEST_F(PrintAndSaveThroughThePrintWindow, AWarnedPrescriptionContinuedIsPrintedAndStoredWithOneSentence)

@@ -14,13 +14,24 @@ namespace ConnectionStrings {
 QString drugDatabase()
 {
     const DeploymentSettings settings = DeploymentSettings::current();
-    const QString dir = QDir::cleanPath(ProgramFolder::path());
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=")
-           + ConnectionString::quoteValue(dir + QStringLiteral("/QEL.mde")) + QStringLiteral(";")
-           + QStringLiteral("User ID=") + ConnectionString::quoteValue(settings.workgroupUser())
-           + QStringLiteral(";Password=") + ConnectionString::quoteValue(settings.workgroupPassword())
-           + QStringLiteral(";Jet OLEDB:System database=")
-           + ConnectionString::quoteValue(dir + QStringLiteral("/QEL.mdw")) + QStringLiteral(";");
+    const QString dir = ProgramFolder::path();
+    // Every drug query makes one: the text is put together again only when the folder or
+    // the credentials change.
+    thread_local struct {
+        QString dir, user, password, text;
+    } last;
+    if (!last.text.isEmpty() && last.dir == dir && last.user == settings.workgroupUser()
+        && last.password == settings.workgroupPassword())
+        return last.text;
+    const QString cleanDir = QDir::cleanPath(dir);
+    last = {dir, settings.workgroupUser(), settings.workgroupPassword(),
+            QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=")
+                + ConnectionString::quoteValue(cleanDir + QStringLiteral("/QEL.mde")) + QStringLiteral(";")
+                + QStringLiteral("User ID=") + ConnectionString::quoteValue(settings.workgroupUser())
+                + QStringLiteral(";Password=") + ConnectionString::quoteValue(settings.workgroupPassword())
+                + QStringLiteral(";Jet OLEDB:System database=")
+                + ConnectionString::quoteValue(cleanDir + QStringLiteral("/QEL.mdw")) + QStringLiteral(";")};
+    return last.text;
 }
 
 QString clientDatabasePath()

@@ -2,10 +2,11 @@
 
 #include "DxoError.h"
 #include "ProgramFolder.h"
+#include "TickClock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -39,11 +40,13 @@ QString marker(const QSettings &file, const QString &path, const QString &key)
     return value;
 }
 
-// The file's version: a read of its modification time that needs no time zone (a QDateTime
-// would look the local zone up at every query).
+// The file's version: which file the path names, its size and its times (a read of the
+// modification time that needs no time zone, which a QDateTime would look up every time).
 struct FileVersion {
-    qint64 modifiedNs = -1;
+    quint64 inode = 0;
     qint64 size = -1;
+    qint64 modifiedNs = -1;
+    qint64 changedNs = -1;
     bool operator==(const FileVersion &) const = default;
 };
 
@@ -52,12 +55,14 @@ FileVersion versionOf(const QString &path)
     struct stat info;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return {};
-    return {qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec, qint64(info.st_size)};
+    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return {quint64(info.st_ino), qint64(info.st_size), ns(info.st_mtim), ns(info.st_ctim)};
 }
 
 struct Cached {
-    QString path;
+    QString folder;
     FileVersion version;
+    quint32 lookedAt = 0; // TickClock
     std::optional<DeploymentSettings> settings;
 };
 }
@@ -70,26 +75,33 @@ DeploymentSettings DeploymentSettings::load(const QString &path)
     if (file.status() != QSettings::NoError)
         throw settingsError(path, QStringLiteral("cannot be read"));
     DeploymentSettings settings;
-    settings.m_workgroupUser = required(file, path, QStringLiteral("Database/WorkgroupUser"));
-    settings.m_workgroupPassword = required(file, path, QStringLiteral("Database/WorkgroupPassword"));
-    settings.m_serverUser = required(file, path, QStringLiteral("Database/ServerUser"));
-    settings.m_serverPassword = required(file, path, QStringLiteral("Database/ServerPassword"));
-    settings.m_marker1 = marker(file, path, QStringLiteral("CallerToken/Marker1"));
-    settings.m_marker2 = marker(file, path, QStringLiteral("CallerToken/Marker2"));
+    settings.m_values = std::make_shared<const Values>(
+        Values{required(file, path, QStringLiteral("Database/WorkgroupUser")),
+               required(file, path, QStringLiteral("Database/WorkgroupPassword")),
+               required(file, path, QStringLiteral("Database/ServerUser")),
+               required(file, path, QStringLiteral("Database/ServerPassword")),
+               marker(file, path, QStringLiteral("CallerToken/Marker1")),
+               marker(file, path, QStringLiteral("CallerToken/Marker2"))});
     return settings;
 }
 
 DeploymentSettings DeploymentSettings::current()
 {
-    static QMutex mutex;
-    static Cached cached;
-    const QString path = ProgramFolder::filePath(fileName());
+    // Each thread keeps its own: no lock on the way of every query.
+    thread_local Cached cached;
+    const QString folder = ProgramFolder::path();
+    const quint32 now = TickClock::tickCount();
+    if (cached.settings && cached.folder == folder && TickClock::elapsed(cached.lookedAt, now) < RecheckAfterMs)
+        return *cached.settings;
+    const QString path = QDir(folder).filePath(fileName());
     const FileVersion version = versionOf(path);
-    QMutexLocker lock(&mutex);
-    if (!cached.settings || cached.path != path || cached.version != version) {
+    if (!cached.settings || cached.folder != folder || cached.version != version) {
         cached.settings.reset();
-        DeploymentSettings loaded = load(path);
-        cached = {path, version, loaded};
+        const DeploymentSettings loaded = load(path);
+        cached.folder = folder;
+        cached.version = version;
+        cached.settings = loaded;
     }
+    cached.lookedAt = now;
     return *cached.settings;
 }

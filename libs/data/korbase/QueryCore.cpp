@@ -5,8 +5,8 @@
 
 #include <functional>
 
-QueryCore::QueryCore(QString connectionString, ConnectMode mode)
-    : m_connectionString(std::move(connectionString)), m_mode(mode)
+QueryCore::QueryCore(QString connectionString, ConnectMode mode, Session session)
+    : m_connectionString(std::move(connectionString)), m_mode(mode), m_session(session)
 {
 }
 
@@ -66,7 +66,7 @@ void QueryCore::prepareConnection()
 {
     connection().setConnectionString(m_connectionString);
     connection().setMode(m_mode);
-    connection().setPooled(true);
+    connection().setPooled(m_session == Session::KeptPerThread);
 }
 
 Connection &QueryCore::connection()

@@ -15,7 +15,13 @@ class Recordset;
 // and a connection and a recordset, each made on first use and released by cleanup().
 class QueryCore {
 public:
-    QueryCore(QString connectionString, ConnectMode mode);
+    // Whether a query opens its database for itself, closing it again at cleanup(), or may
+    // take a session its thread keeps open. Only read-only queries of the drug database in
+    // the program folder keep one; other workstations, restores and damage reach the client
+    // database from outside, so each of its queries opens it afresh.
+    enum class Session { OwnPerQuery, KeptPerThread };
+
+    QueryCore(QString connectionString, ConnectMode mode, Session session);
     ~QueryCore();
     QueryCore(const QueryCore &) = delete;
     QueryCore &operator=(const QueryCore &) = delete;
@@ -44,7 +50,7 @@ public:
     const QString &connectionString() const { return m_connectionString; }
 
 private:
-    // The string and mode; every query connection takes a kept session of its thread.
+    // The string, the mode and whether the connection takes a kept session.
     void prepareConnection();
     Connection &connection();
     Recordset &recordset();
@@ -52,6 +58,7 @@ private:
     QString m_sql;
     QString m_connectionString;
     ConnectMode m_mode;
+    Session m_session;
     std::unique_ptr<Connection> m_connection;
     std::shared_ptr<Recordset> m_recordset;
 };

@@ -32,10 +32,11 @@ bool StatementCore::ExecSQL(const QString &ClassCode)
             m_lastError = error;
         }
     };
+    // Each statement opens its database for itself (no kept session): it writes, and what
+    // it writes into must be the file as it is now.
     step([this] {
         connection().setConnectionString(m_connectionString);
         connection().setMode(m_mode);
-        connection().setPooled(true);
     });
     step([this] { connection().open(); });
     // Keep the open's own error rather than "cannot be used" from a closed connection.

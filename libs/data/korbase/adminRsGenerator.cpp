@@ -10,7 +10,7 @@ DXO_REGISTER_CLASS("KORBASE.adminRsGenerator", adminRsGenerator);
 adminRsGenerator::adminRsGenerator()
     : m_userName(DeploymentSettings::current().serverUser()),
       m_password(DeploymentSettings::current().serverPassword()),
-      m_core(connectionString(), ConnectMode::ReadWrite)
+      m_core(connectionString(), ConnectMode::ReadWrite, QueryCore::Session::OwnPerQuery)
 {
 }
 

@@ -6,7 +6,10 @@
 
 DXO_REGISTER_CLASS("KORBASE.rsGenerator", rsGenerator);
 
-rsGenerator::rsGenerator() : m_core(ConnectionStrings::drugDatabase(), ConnectMode::Read) {}
+rsGenerator::rsGenerator()
+    : m_core(ConnectionStrings::drugDatabase(), ConnectMode::Read, QueryCore::Session::KeptPerThread)
+{
+}
 
 void rsGenerator::createRS(const QString &ClassCode)
 {

@@ -5,7 +5,10 @@
 
 DXO_REGISTER_CLASS("KORBASE.rsGeneratorC", rsGeneratorC);
 
-rsGeneratorC::rsGeneratorC() : m_core(ConnectionStrings::clientDatabase(), ConnectMode::ReadWrite) {}
+rsGeneratorC::rsGeneratorC()
+    : m_core(ConnectionStrings::clientDatabase(), ConnectMode::ReadWrite, QueryCore::Session::OwnPerQuery)
+{
+}
 
 void rsGeneratorC::createRS(const QString &ClassCode, bool SkipErrors)
 {

@@ -60,6 +60,11 @@ TEST(JetSqlDialect, RewritesTheJetOnlyForms)
     };
     for (const Rewrite &c : cases)
         EXPECT_EQ(JetSqlDialect::toSqlite(QString::fromUtf8(c.jet)), QString::fromUtf8(c.sqlite)) << c.jet;
+    // The kept translations: made at the first round, found at the second.
+    for (int round = 0; round < 2; ++round) {
+        for (const Rewrite &c : cases)
+            EXPECT_EQ(JetSqlDialect::toSqliteUtf8(QString::fromUtf8(c.jet)), QByteArray(c.sqlite)) << c.jet;
+    }
 }
 
 TEST(JetSqlDialect, LeavesEverythingElseAsWritten)

@@ -155,6 +155,18 @@ TEST_F(SessionCacheTest, ReplacedFileIsReadAtOnce)
     EXPECT_EQ(readValue(), QStringLiteral("third"));
 }
 
+// A backup copied over the file in place: the same inode and size, and SQLite's own change
+// counter as it was, so only the file's times tell the kept session that it is stale.
+TEST_F(SessionCacheTest, AFileCopiedOverInPlaceIsReadAtOnce)
+{
+    EXPECT_EQ(readValue(), QStringLiteral("first"));
+    const QString backup = dir.filePath(QStringLiteral("backup.mde"));
+    ASSERT_TRUE(QFile::copy(path, backup));
+    runSqlScript(backup, QStringLiteral("UPDATE t SET v = 'FIRST';"));
+    copyOverInPlace(backup, path);
+    EXPECT_EQ(readValue(), QStringLiteral("FIRST"));
+}
+
 TEST_F(SessionCacheTest, WritesAndNewTablesAreSeenByTheNextReader)
 {
     EXPECT_EQ(readValue(), QStringLiteral("first"));

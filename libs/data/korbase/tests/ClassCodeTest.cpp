@@ -5,6 +5,7 @@
 #include "Recordset.h"
 #include "RecordingMessageService.h"
 #include "SQLGenieC.h"
+#include "TickClock.h"
 #include "rsGenerator.h"
 
 #include <QFile>
@@ -104,6 +105,11 @@ TEST_F(ClassCodeTest, RefusedTokensRaiseTheTokenErrorAndOpenNothing)
 
 TEST_F(ClassCodeTest, MarkersComeFromTheDeploymentFile)
 {
+    // The file is looked at again once the recheck time has passed on the clock the test moves.
+    quint32 now = 5000;
+    const TickClock::TickSourceScope clock([&now] { return now; });
+    const auto recheckTimePasses = [&now] { now += DeploymentSettings::RecheckAfterMs; };
+
     const QString path = env.programFile(DeploymentSettings::fileName());
     const QString before = MakeClassCode(5);
     QFile file(path);
@@ -111,13 +117,24 @@ TEST_F(ClassCodeTest, MarkersComeFromTheDeploymentFile)
     file.write("[Database]\nWorkgroupUser=u\nWorkgroupPassword=p\nServerUser=s\nServerPassword=q\n"
                "[CallerToken]\nMarker1=00000\nMarker2=FFFFF\n");
     file.close();
+    now += DeploymentSettings::RecheckAfterMs - 1;
+    EXPECT_TRUE(IsValidClassCode(before, 5)); // not looked at yet
+    now += 1;
     EXPECT_TRUE(MakeClassCode(5).endsWith(QStringLiteral("-000005FFFFF")));
     EXPECT_FALSE(IsValidClassCode(before, 5)); // another deployment's token
+
+    // Another program folder's file counts at once.
+    {
+        KorbaseTestEnvironment other;
+        EXPECT_TRUE(IsValidClassCode(before, 5));
+    }
+    EXPECT_FALSE(IsValidClassCode(before, 5));
 
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[Database]\nWorkgroupUser=u\nWorkgroupPassword=secret\nServerUser=s\nServerPassword=q\n"
                "[CallerToken]\nMarker1=abcde\nMarker2=FFFFF\n");
     file.close();
+    recheckTimePasses();
     try {
         MakeClassCode(5);
         ADD_FAILURE() << "a lower-case marker was taken";

@@ -180,6 +180,14 @@ TEST_F(QueryClassesTest, AQueryAfterTheDrugDatabaseWasReplacedReadsTheNewFile)
     ASSERT_EQ(::rename(QFile::encodeName(next).constData(), QFile::encodeName(drugFile).constData()), 0);
     EXPECT_EQ(firstGenericName(), QStringLiteral("Replaced ") + before);
 
+    // A backup copied over it in place: the same file and size, and SQLite's change counter
+    // as it was.
+    const QString backup = env.programFile(QStringLiteral("QEL.bak"));
+    ASSERT_TRUE(QFile::copy(drugFile, backup));
+    runScript(backup, QStringLiteral("UPDATE drugs SET Generic_Name = upper(Generic_Name);"));
+    copyOverInPlace(backup, drugFile);
+    EXPECT_EQ(firstGenericName(), (QStringLiteral("Replaced ") + before).toUpper());
+
     // So does a client database at a new location.
     const QString elsewhere = env.programFile(QStringLiteral("elsewhere.mdb"));
     ASSERT_TRUE(QFile::copy(env.programFile(QStringLiteral("qelclients.mdb")), elsewhere));
@@ -189,6 +197,44 @@ TEST_F(QueryClassesTest, AQueryAfterTheDrugDatabaseWasReplacedReadsTheNewFile)
     runQuery(clients, QStringLiteral("SELECT Name FROM clients"));
     EXPECT_EQ(clients.qrs()->value(0).toString(), QStringLiteral("Moved Demo Client"));
     clients.cleanup();
+}
+
+namespace {
+// Whether this process holds `path` open (a descriptor of it).
+bool openHere(const QString &path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo &fd : descriptors.entryInfoList(QDir::Files | QDir::System)) {
+        if (fd.symLinkTarget() == file)
+            return true;
+    }
+    return false;
+}
+}
+
+// Other workstations, restores and damage reach the client database from outside: every
+// query and statement opens it for itself and closes it at cleanup.
+TEST_F(QueryClassesTest, TheClientDatabaseIsOpenOnlyFromAQueryOrStatementToItsCleanup)
+{
+    const QString clients = env.programFile(QStringLiteral("qelclients.mdb"));
+    ASSERT_FALSE(openHere(clients));
+    for (int round = 0; round < 2; ++round) {
+        rsGeneratorC query;
+        runQuery(query, QStringLiteral("SELECT * FROM clients"));
+        EXPECT_TRUE(openHere(clients));
+        query.cleanup();
+        EXPECT_FALSE(openHere(clients));
+
+        SQLGenieC statement;
+        const QString sql = QStringLiteral("UPDATE DXOData SET DataModelVersion = 2");
+        statement.newStrSQL(sql);
+        EXPECT_TRUE(statement.ExecSQL(MakeClassCode(sql.size())));
+        EXPECT_TRUE(openHere(clients));
+        statement.cleanup();
+        EXPECT_FALSE(openHere(clients));
+    }
+    EXPECT_TRUE(boxes.boxes().isEmpty());
 }
 
 TEST_F(QueryClassesTest, AMissingDrugDatabaseShowsItsOpenErrorOnceAndCreatesNothing)

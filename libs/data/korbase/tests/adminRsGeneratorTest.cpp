@@ -7,6 +7,7 @@
 #include "ObjectFactory.h"
 #include "Recordset.h"
 #include "RecordingMessageService.h"
+#include "TickClock.h"
 #include "adminRsGenerator.h"
 
 #include <QCoreApplication>
@@ -98,12 +99,14 @@ protected:
         }
     }
 
-    // The program folder's deployment file with another server password.
-    void setServerPassword(const QString &password) const
+    // The program folder's deployment file with another server password, looked at again
+    // once the clock has moved on past the recheck time.
+    void setServerPassword(const QString &password)
     {
         QSettings file(env.programFile(DeploymentSettings::fileName()), QSettings::IniFormat);
         file.setValue(QStringLiteral("Database/ServerPassword"), password);
         file.sync();
+        m_ticks += DeploymentSettings::RecheckAfterMs;
     }
 
     // Runs `sql` on the server as the deployment's server user, outside the class under test.
@@ -122,6 +125,8 @@ protected:
     RecordingMessageService boxes;
 
 private:
+    quint32 m_ticks = 0;
+    const TickClock::TickSourceScope m_clock{[this] { return m_ticks; }};
     QByteArray m_oldHost;
     QByteArray m_oldPort;
     bool m_pointedAtServer = false;
