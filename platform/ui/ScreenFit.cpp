@@ -1,16 +1,16 @@
 #include "ScreenFit.h"
 
 #include "ApplicationFilter.h"
+#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
-#include <QPointer>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -18,26 +18,66 @@
 
 namespace ScreenFit {
 
+namespace {
+
+// The rectangle moved as little as possible to lie inside `available`; one larger than the area
+// keeps its top left corner in it.
+QRect movedInside(QRect rect, const QRect &available)
+{
+    rect.moveLeft(std::max(available.left(), std::min(rect.left(), available.right() - rect.width() + 1)));
+    rect.moveTop(std::max(available.top(), std::min(rect.top(), available.bottom() - rect.height() + 1)));
+    return rect;
+}
+
+}
+
 QRect fitInside(const QRect &frame, const QRect &available)
 {
     if (!available.isValid())
         return frame;
-    QRect fitted = frame;
-    fitted.setWidth(std::min(frame.width(), available.width()));
-    fitted.setHeight(std::min(frame.height(), available.height()));
-    fitted.moveLeft(std::clamp(frame.left(), available.left(), available.right() - fitted.width() + 1));
-    fitted.moveTop(std::clamp(frame.top(), available.top(), available.bottom() - fitted.height() + 1));
-    return fitted;
+    return movedInside(QRect(frame.topLeft(), frame.size().boundedTo(available.size())), available);
+}
+
+Fit fitWindow(const QRect &available, const QMargins &frame, const QRect &client, const QSize &least, int scrollBar)
+{
+    if (!available.isValid())
+        return {client, false};
+    const QSize room = available.size().shrunkBy(frame);
+    Fit fit;
+    QSize size = client.size().boundedTo(room);
+    if (least.width() > room.width() || least.height() > room.height()) {
+        fit.scrolls = true;
+        // A scroll bar along one edge takes room from the other direction.
+        bool tooWide = least.width() > room.width();
+        const bool tooHigh = least.height() > room.height() || (tooWide && least.height() + scrollBar > room.height());
+        tooWide = tooWide || (tooHigh && least.width() + scrollBar > room.width());
+        size = QSize(least.width() + (tooHigh ? scrollBar : 0), least.height() + (tooWide ? scrollBar : 0)).boundedTo(room);
+    }
+    fit.client = fitInside(QRect(client.topLeft(), size).marginsAdded(frame), available).marginsRemoved(frame);
+    return fit;
+}
+
+QRect placeWhole(const QRect &available, const QMargins &frame, const QRect &client)
+{
+    if (!available.isValid())
+        return client;
+    return movedInside(client.marginsAdded(frame), available).marginsRemoved(frame);
 }
 
 void centreOnScreen(QWidget *window)
 {
-    const QScreen *screen = window->screen();
-    if (!screen)
+    if (!window || !window->isWindow())
         return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    // The window system can tell the frame only of a window that exists (winId creates it).
+    if (!window->windowHandle())
+        window->winId();
+    const QRect available = WindowFrame::availableArea(window);
+    if (!available.isValid())
+        return;
+    const QMargins frame = WindowFrame::of(window);
+    QRect outer = window->geometry().marginsAdded(frame);
+    outer.moveCenter(available.center());
+    window->setGeometry(placeWhole(available, frame, outer.marginsRemoved(frame)));
 }
 
 namespace {
@@ -106,43 +146,99 @@ QScrollArea *scrollArea(const QWidget *window)
                   : nullptr;
 }
 
-void fitInto(QWidget *window, const QRect &available)
+namespace {
+
+// What a fit leaves on the window: the frame it counted, the size the window asked for and the
+// size it got.
+const char *const FrameCounted = "dxoScreenFitFrame";
+const char *const SizeAsked = "dxoScreenFitAsked";
+const char *const SizeGiven = "dxoScreenFitGiven";
+
+enum class Step { Size, SizeAndPlace };
+
+bool isMessageBox(const QWidget *window)
+{
+    return qobject_cast<const QMessageBox *>(window) != nullptr;
+}
+
+// The size the window asks for: the one it had before a fit made it smaller, unless it has been
+// given another since.
+QSize askedSize(const QWidget *window)
+{
+    const QVariant asked = window->property(SizeAsked);
+    if (asked.isValid() && window->property(SizeGiven).toSize() == window->size())
+        return asked.toSize();
+    return window->size();
+}
+
+void fit(QWidget *window, const QRect &available, const QMargins &frame, Step step)
 {
     if (!window || !window->isWindow() || !available.isValid())
         return;
-    const QSize frameExtra = window->frameGeometry().size() - window->size();
-    const QSize room = available.size() - frameExtra;
-    QScrollArea *area = scrollArea(window);
-    const QSize needed = area ? area->widget()->minimumSize() : neededSize(window);
-    if (!area && (needed.width() > room.width() || needed.height() > room.height()))
-        area = wrapInScrollArea(window, needed);
-    if (area) {
-        // As large as the content and its scroll bars need, as far as the screen allows.
+    const QSize asked = askedSize(window);
+    const QRect current = window->geometry();
+    QRect client;
+    if (isMessageBox(window)) {
+        client = placeWhole(available, frame, current);
+    } else {
+        QScrollArea *area = scrollArea(window);
+        const QSize least = area ? area->widget()->minimumSize() : neededSize(window);
         const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
-        const bool tooWide = needed.width() > room.width();
-        const bool tooHigh = needed.height() > room.height();
-        const QSize wanted(needed.width() + (tooHigh ? bar : 0), needed.height() + (tooWide ? bar : 0));
-        window->setMinimumSize(0, 0);
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        window->resize(wanted.boundedTo(room));
+        // Scrolled content asks for as much room as it needs.
+        const Fit fitted = fitWindow(available, frame, QRect(current.topLeft(), area ? least : asked), least, bar);
+        if (fitted.scrolls && !area)
+            area = wrapInScrollArea(window, least);
+        if (area) {
+            window->setMinimumSize(0, 0);
+            window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        client = fitted.client;
     }
-    const QRect frame = window->frameGeometry();
-    const QRect fitted = fitInside(frame, available);
-    if (fitted == frame)
-        return;
-    // The frame (title bar and borders) is what must fit; the client area shrinks by as much.
-    if (fitted.size() != frame.size())
-        window->resize(window->width() - (frame.width() - fitted.width()),
-                       window->height() - (frame.height() - fitted.height()));
-    window->move(fitted.topLeft());
+    if (step == Step::Size)
+        client.moveTopLeft(current.topLeft()); // the window or the window manager places it later
+    window->setProperty(FrameCounted, QVariant::fromValue(frame));
+    window->setProperty(SizeAsked, asked);
+    if (client.topLeft() != current.topLeft())
+        window->setGeometry(client);
+    else if (client.size() != current.size())
+        window->resize(client.size());
+    window->setProperty(SizeGiven, window->size());
+}
+
+// Whether the window manager has reported a frame other than the one the window was last
+// fitted with. A maximized or minimized window is the window manager's to place.
+bool frameNewlyReported(const QWidget *window)
+{
+    const QVariant counted = window->property(FrameCounted);
+    if (!counted.isValid() || !window->isVisible()
+        || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return false;
+    const QMargins reported = WindowFrame::reported(window);
+    return !reported.isNull() && reported != counted.value<QMargins>();
+}
+
+bool placesItself(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop;
+}
+
+}
+
+void fitInto(QWidget *window, const QRect &available, const QMargins &frame)
+{
+    fit(window, available, frame, Step::SizeAndPlace);
+}
+
+void fitInto(QWidget *window, const QRect &available)
+{
+    fitInto(window, available, WindowFrame::of(window));
 }
 
 void keepOnScreen(QWidget *window)
 {
-    if (!window || !window->isWindow())
-        return;
-    if (const QScreen *screen = window->screen())
-        fitInto(window, screen->availableGeometry());
+    if (window && window->isWindow())
+        fitInto(window, WindowFrame::availableArea(window));
 }
 
 void setFixedContentSize(QWidget *window, const QSize &size)
@@ -160,15 +256,28 @@ void setFixedContentSize(QWidget *window, const QSize &size)
 
 bool Filter::eventFilter(QObject *watched, QEvent *event)
 {
-    // Only shows the program asks for; a window the user brings back is left where it was.
-    if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        const Qt::WindowType type = widget->windowType();
-        if (widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen) {
-            keepOnScreen(widget);
-            // The window system may still place a new window once it is mapped: look again then.
-            QTimer::singleShot(0, widget, [widget] { keepOnScreen(widget); });
-        }
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::Move && type != QEvent::Resize
+        && type != QEvent::WindowActivate)
+        return QObject::eventFilter(watched, event);
+    if (!watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    auto *window = static_cast<QWidget *>(watched);
+    if (!window->isWindow() || placesItself(window))
+        return QObject::eventFilter(watched, event);
+    const auto fitted = [window](Step step) {
+        fit(window, WindowFrame::availableArea(window), WindowFrame::of(window), step);
+    };
+    if (type == QEvent::Show) {
+        // Only shows the program asks for (a window the user brings back is left where it was),
+        // and only the size, before the window system shows the window: the window places
+        // itself in its own show, and a message box works out its size only there.
+        if (!event->spontaneous() && !isMessageBox(window))
+            fitted(Step::Size);
+    } else if (type == QEvent::ShowToParent) {
+        fitted(Step::SizeAndPlace);
+    } else if (frameNewlyReported(window)) {
+        fitted(Step::SizeAndPlace);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -15,6 +15,7 @@
 #include "InteractionViewer.h"
 #include "PrescriptionGenerator.h"
 #include "ScreenFit.h"
+#include "WrappingCheckBox.h"
 #include "ctrlMain.h"
 #include "frmAbout.h"
 #include "frmAppSettings.h"
@@ -165,6 +166,14 @@ QString captionCut(QWidget *control)
         const bool check = qobject_cast<QCheckBox *>(button) != nullptr;
         const QRect room = button->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
                                                            &option, button);
+        // A long caption may wrap at blanks, every line inside the box.
+        if (auto *wrapping = qobject_cast<WrappingCheckBox *>(button)) {
+            const QRect lines = wrapping->captionRect(room.width());
+            if (lines.width() > room.width() || lines.height() > room.height())
+                return QStringLiteral("needs %1x%2 of %3x%4")
+                    .arg(lines.width()).arg(lines.height()).arg(room.width()).arg(room.height());
+            return {};
+        }
         const int needed = metrics.horizontalAdvance(text);
         if (needed > room.width() || metrics.height() > button->height())
             return QStringLiteral("needs %1 of %2").arg(needed).arg(room.width());
