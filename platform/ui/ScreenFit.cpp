@@ -98,13 +98,28 @@ QScrollArea *scrollArea(const QWidget *window)
 
 namespace {
 
-// What a fit leaves on the window: the frame it counted, the size the window asked for and the
-// size it got.
-const char *const FrameCounted = "dxoScreenFitFrame";
+// What a fit leaves on the window: whether it counted an estimated frame (and waits for the
+// window manager's), the size the window asked for and the size it got.
+const char *const FrameAwaited = "dxoScreenFitFrameAwaited";
 const char *const SizeAsked = "dxoScreenFitAsked";
 const char *const SizeGiven = "dxoScreenFitGiven";
 
 enum class Step { Size, SizeAndPlace };
+
+// The frame to count for the window, and whether it is only estimated.
+struct CountedFrame {
+    QMargins margins;
+    bool estimated = false;
+};
+
+CountedFrame countedFrame(const QWidget *window)
+{
+    const QMargins reported = WindowFrame::reported(window);
+    if (!reported.isNull())
+        return {reported, false};
+    const QMargins estimate = WindowFrame::estimated(window);
+    return {estimate, !estimate.isNull()};
+}
 
 bool isMessageBox(const QWidget *window)
 {
@@ -121,8 +136,9 @@ QSize askedSize(const QWidget *window)
     return window->size();
 }
 
-void fit(QWidget *window, const QRect &available, const QMargins &frame, Step step)
+void fit(QWidget *window, const QRect &available, const CountedFrame &counted, Step step)
 {
+    const QMargins &frame = counted.margins;
     if (!window || !window->isWindow() || !available.isValid())
         return;
     const QSize asked = askedSize(window);
@@ -146,7 +162,7 @@ void fit(QWidget *window, const QRect &available, const QMargins &frame, Step st
     }
     if (step == Step::Size)
         client.moveTopLeft(current.topLeft()); // the window or the window manager places it later
-    window->setProperty(FrameCounted, QVariant::fromValue(frame));
+    window->setProperty(FrameAwaited, counted.estimated);
     window->setProperty(SizeAsked, asked);
     if (client.topLeft() != current.topLeft())
         window->setGeometry(client);
@@ -155,16 +171,13 @@ void fit(QWidget *window, const QRect &available, const QMargins &frame, Step st
     window->setProperty(SizeGiven, window->size());
 }
 
-// Whether the window manager has reported a frame other than the one the window was last
-// fitted with. A maximized or minimized window is the window manager's to place.
+// Whether the window was fitted with an estimated frame and the window manager has reported the
+// real one since. A maximized or minimized window is the window manager's to place.
 bool frameNewlyReported(const QWidget *window)
 {
-    const QVariant counted = window->property(FrameCounted);
-    if (!counted.isValid() || !window->isVisible()
-        || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-        return false;
-    const QMargins reported = WindowFrame::reported(window);
-    return !reported.isNull() && reported != counted.value<QMargins>();
+    return window->property(FrameAwaited).toBool() && window->isVisible()
+           && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+           && !WindowFrame::reported(window).isNull();
 }
 
 bool placesItself(const QWidget *window)
@@ -177,12 +190,12 @@ bool placesItself(const QWidget *window)
 
 void fitInto(QWidget *window, const QRect &available, const QMargins &frame)
 {
-    fit(window, available, frame, Step::SizeAndPlace);
+    fit(window, available, {frame, false}, Step::SizeAndPlace);
 }
 
 void fitInto(QWidget *window, const QRect &available)
 {
-    fitInto(window, available, WindowFrame::of(window));
+    fit(window, available, countedFrame(window), Step::SizeAndPlace);
 }
 
 void keepOnScreen(QWidget *window)
@@ -216,7 +229,7 @@ bool Filter::eventFilter(QObject *watched, QEvent *event)
     if (!window->isWindow() || placesItself(window))
         return QObject::eventFilter(watched, event);
     const auto fitted = [window](Step step) {
-        fit(window, WindowFrame::availableArea(window), WindowFrame::of(window), step);
+        fit(window, WindowFrame::availableArea(window), countedFrame(window), step);
     };
     if (type == QEvent::Show) {
         // Only shows the program asks for (a window the user brings back is left where it was),
