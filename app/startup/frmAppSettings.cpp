@@ -6,6 +6,7 @@
 #include "Preferences.h"
 #include "RegistryComponent.h"
 #include "Settings.h"
+#include "WrappingCheckBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,9 +17,13 @@
 #include <QVBoxLayout>
 
 namespace {
+// Long captions wrap at this width, so the dialog keeps its arrangement, larger, on a small
+// screen at a large font.
+constexpr int CaptionLineWidth = 440;
+
 QCheckBox *makeBox(const Preferences::Preference &preference, QWidget *parent)
 {
-    auto *box = new QCheckBox(preference.caption, parent);
+    auto *box = new WrappingCheckBox(preference.caption, DesignScale::pixels(CaptionLineWidth), parent);
     box->setObjectName(preference.checkBox);
     return box;
 }

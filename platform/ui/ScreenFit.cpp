@@ -1,43 +1,33 @@
 #include "ScreenFit.h"
 
 #include "ApplicationFilter.h"
+#include "WindowFrame.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
-#include <QPointer>
-#include <QScreen>
+#include <QMessageBox>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace ScreenFit {
-
-QRect fitInside(const QRect &frame, const QRect &available)
-{
-    if (!available.isValid())
-        return frame;
-    QRect fitted = frame;
-    fitted.setWidth(std::min(frame.width(), available.width()));
-    fitted.setHeight(std::min(frame.height(), available.height()));
-    fitted.moveLeft(std::clamp(frame.left(), available.left(), available.right() - fitted.width() + 1));
-    fitted.moveTop(std::clamp(frame.top(), available.top(), available.bottom() - fitted.height() + 1));
-    return fitted;
-}
 
 void centreOnScreen(QWidget *window)
 {
-    const QScreen *screen = window->screen();
-    if (!screen)
+    if (!window || !window->isWindow())
         return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    // The window system can tell the frame only of a window that exists (winId creates it).
+    if (!window->windowHandle())
+        window->winId();
+    const QRect available = WindowFrame::availableArea(window);
+    if (!available.isValid())
+        return;
+    const QMargins frame = WindowFrame::of(window);
+    QRect outer = window->geometry().marginsAdded(frame);
+    outer.moveCenter(available.center());
+    window->setGeometry(placeWhole(available, frame, outer.marginsRemoved(frame)));
 }
 
 namespace {
@@ -106,43 +96,112 @@ QScrollArea *scrollArea(const QWidget *window)
                   : nullptr;
 }
 
-void fitInto(QWidget *window, const QRect &available)
+namespace {
+
+// What a fit leaves on the window: whether it counted an estimated frame (and waits for the
+// window manager's), the size the window asked for and the size it got.
+const char *const FrameAwaited = "dxoScreenFitFrameAwaited";
+const char *const SizeAsked = "dxoScreenFitAsked";
+const char *const SizeGiven = "dxoScreenFitGiven";
+
+enum class Step { Size, SizeAndPlace };
+
+// The frame to count for the window, and whether it is only estimated.
+struct CountedFrame {
+    QMargins margins;
+    bool estimated = false;
+};
+
+CountedFrame countedFrame(const QWidget *window)
 {
+    const QMargins reported = WindowFrame::reported(window);
+    if (!reported.isNull())
+        return {reported, false};
+    const QMargins estimate = WindowFrame::estimated(window);
+    return {estimate, !estimate.isNull()};
+}
+
+bool isMessageBox(const QWidget *window)
+{
+    return qobject_cast<const QMessageBox *>(window) != nullptr;
+}
+
+// The size the window asks for: the one it had before a fit made it smaller, unless it has been
+// given another since.
+QSize askedSize(const QWidget *window)
+{
+    const QVariant asked = window->property(SizeAsked);
+    if (asked.isValid() && window->property(SizeGiven).toSize() == window->size())
+        return asked.toSize();
+    return window->size();
+}
+
+void fit(QWidget *window, const QRect &available, const CountedFrame &counted, Step step)
+{
+    const QMargins &frame = counted.margins;
     if (!window || !window->isWindow() || !available.isValid())
         return;
-    const QSize frameExtra = window->frameGeometry().size() - window->size();
-    const QSize room = available.size() - frameExtra;
-    QScrollArea *area = scrollArea(window);
-    const QSize needed = area ? area->widget()->minimumSize() : neededSize(window);
-    if (!area && (needed.width() > room.width() || needed.height() > room.height()))
-        area = wrapInScrollArea(window, needed);
-    if (area) {
-        // As large as the content and its scroll bars need, as far as the screen allows.
+    const QSize asked = askedSize(window);
+    const QRect current = window->geometry();
+    QRect client;
+    if (isMessageBox(window)) {
+        client = placeWhole(available, frame, current);
+    } else {
+        QScrollArea *area = scrollArea(window);
+        const QSize least = area ? area->widget()->minimumSize() : neededSize(window);
         const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
-        const bool tooWide = needed.width() > room.width();
-        const bool tooHigh = needed.height() > room.height();
-        const QSize wanted(needed.width() + (tooHigh ? bar : 0), needed.height() + (tooWide ? bar : 0));
-        window->setMinimumSize(0, 0);
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        window->resize(wanted.boundedTo(room));
+        // Scrolled content asks for as much room as it needs.
+        const Fit fitted = fitWindow(available, frame, QRect(current.topLeft(), area ? least : asked), least, bar);
+        if (fitted.scrolls && !area)
+            area = wrapInScrollArea(window, least);
+        if (area) {
+            window->setMinimumSize(0, 0);
+            window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        client = fitted.client;
     }
-    const QRect frame = window->frameGeometry();
-    const QRect fitted = fitInside(frame, available);
-    if (fitted == frame)
-        return;
-    // The frame (title bar and borders) is what must fit; the client area shrinks by as much.
-    if (fitted.size() != frame.size())
-        window->resize(window->width() - (frame.width() - fitted.width()),
-                       window->height() - (frame.height() - fitted.height()));
-    window->move(fitted.topLeft());
+    if (step == Step::Size)
+        client.moveTopLeft(current.topLeft()); // the window or the window manager places it later
+    window->setProperty(FrameAwaited, counted.estimated);
+    window->setProperty(SizeAsked, asked);
+    if (client.topLeft() != current.topLeft())
+        window->setGeometry(client);
+    else if (client.size() != current.size())
+        window->resize(client.size());
+    window->setProperty(SizeGiven, window->size());
+}
+
+// Whether the window was fitted with an estimated frame and the window manager has reported the
+// real one since. A maximized or minimized window is the window manager's to place.
+bool frameNewlyReported(const QWidget *window)
+{
+    return window->property(FrameAwaited).toBool() && window->isVisible()
+           && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+           && !WindowFrame::reported(window).isNull();
+}
+
+bool placesItself(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop;
+}
+
+}
+
+void fitInto(QWidget *window, const QRect &available, const QMargins &frame)
+{
+    fit(window, available, {frame, false}, Step::SizeAndPlace);
+}
+
+void fitInto(QWidget *window, const QRect &available)
+{
+    fit(window, available, countedFrame(window), Step::SizeAndPlace);
 }
 
 void keepOnScreen(QWidget *window)
 {
-    if (!window || !window->isWindow())
-        return;
-    if (const QScreen *screen = window->screen())
-        fitInto(window, screen->availableGeometry());
+    if (window && window->isWindow())
+        fitInto(window, WindowFrame::availableArea(window));
 }
 
 void setFixedContentSize(QWidget *window, const QSize &size)
@@ -160,15 +219,28 @@ void setFixedContentSize(QWidget *window, const QSize &size)
 
 bool Filter::eventFilter(QObject *watched, QEvent *event)
 {
-    // Only shows the program asks for; a window the user brings back is left where it was.
-    if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        const Qt::WindowType type = widget->windowType();
-        if (widget->isWindow() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen) {
-            keepOnScreen(widget);
-            // The window system may still place a new window once it is mapped: look again then.
-            QTimer::singleShot(0, widget, [widget] { keepOnScreen(widget); });
-        }
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::ShowToParent && type != QEvent::Move && type != QEvent::Resize
+        && type != QEvent::WindowActivate)
+        return QObject::eventFilter(watched, event);
+    if (!watched->isWidgetType())
+        return QObject::eventFilter(watched, event);
+    auto *window = static_cast<QWidget *>(watched);
+    if (!window->isWindow() || placesItself(window))
+        return QObject::eventFilter(watched, event);
+    const auto fitted = [window](Step step) {
+        fit(window, WindowFrame::availableArea(window), countedFrame(window), step);
+    };
+    if (type == QEvent::Show) {
+        // Only shows the program asks for (a window the user brings back is left where it was),
+        // and only the size, before the window system shows the window: the window places
+        // itself in its own show, and a message box works out its size only there.
+        if (!event->spontaneous() && !isMessageBox(window))
+            fitted(Step::Size);
+    } else if (type == QEvent::ShowToParent) {
+        fitted(Step::SizeAndPlace);
+    } else if (frameNewlyReported(window)) {
+        fitted(Step::SizeAndPlace);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -15,6 +15,7 @@
 #include "InteractionViewer.h"
 #include "PrescriptionGenerator.h"
 #include "ScreenFit.h"
+#include "WrappingCheckBox.h"
 #include "ctrlMain.h"
 #include "frmAbout.h"
 #include "frmAppSettings.h"
@@ -165,6 +166,14 @@ QString captionCut(QWidget *control)
         const bool check = qobject_cast<QCheckBox *>(button) != nullptr;
         const QRect room = button->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
                                                            &option, button);
+        // A long caption may wrap at blanks, every line inside the box.
+        if (auto *wrapping = qobject_cast<WrappingCheckBox *>(button)) {
+            const QRect lines = wrapping->captionRect(room.width());
+            if (lines.width() > room.width() || lines.height() > room.height())
+                return QStringLiteral("needs %1x%2 of %3x%4")
+                    .arg(lines.width()).arg(lines.height()).arg(room.width()).arg(room.height());
+            return {};
+        }
         const int needed = metrics.horizontalAdvance(text);
         if (needed > room.width() || metrics.height() > button->height())
             return QStringLiteral("needs %1 of %2").arg(needed).arg(room.width());
@@ -295,6 +304,25 @@ bool reachable(QWidget *control, QWidget *window)
     return window->rect().contains(inWindow);
 }
 
+// Whether the control shows without scrolling: inside its window and inside the visible part
+// of every scroll area it stands in.
+bool inView(QWidget *control, QWidget *window)
+{
+    const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+    for (QWidget *parent = control->parentWidget(); parent && parent != window; parent = parent->parentWidget()) {
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(parent)) {
+            const QWidget *viewport = area->viewport();
+            if (!QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()).contains(inWindow))
+                return false;
+        }
+    }
+    return window->rect().contains(inWindow);
+}
+
+// The title bar and borders a window manager adds, as high as a title bar at a large desktop
+// font: what must fit the screen is the window with them.
+const QMargins GivenFrame(4, 32, 4, 4);
+
 TEST_F(WindowFit, OnASmallScreenEveryControlCanBeReached)
 {
     for (const QSize screen : {QSize(800, 600), QSize(1024, 768)}) {
@@ -306,14 +334,23 @@ TEST_F(WindowFit, OnASmallScreenEveryControlCanBeReached)
                 const std::unique_ptr<QWidget> window(c.open());
                 show(window.get());
                 const QRect available(QPoint(0, 0), screen);
-                ScreenFit::fitInto(window.get(), available);
+                ScreenFit::fitInto(window.get(), available, GivenFrame);
                 QApplication::processEvents();
-                EXPECT_TRUE(available.contains(window->frameGeometry()))
-                    << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+                const QRect outer = window->geometry().marginsAdded(GivenFrame);
+                EXPECT_TRUE(available.contains(outer)) << outer.x() << "," << outer.y() << " " << outer.width() << "x"
+                                                       << outer.height();
                 for (QWidget *control : controlsOf(window.get()))
                     EXPECT_TRUE(reachable(control, window.get()))
                         << control->objectName().toStdString() << " at "
                         << control->mapTo(window.get(), QPoint()).x() << "," << control->mapTo(window.get(), QPoint()).y();
+                // A dialog keeps its way out in view: its buttons show without scrolling.
+                if (qobject_cast<QDialog *>(window.get()) && points <= 11) {
+                    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+                        if (button->isVisibleTo(window.get())) {
+                            EXPECT_TRUE(inView(button, window.get())) << button->objectName().toStdString();
+                        }
+                    }
+                }
                 window->close();
             }
             Forms::unloadAll();
