@@ -4,6 +4,7 @@
 #include "JetSqlDialect.h"
 #include "SqliteValues.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -72,11 +73,27 @@ std::optional<SqliteSession::FileIdentity> SqliteSession::identityOf(const QByte
                         ns(info.st_mtim), ns(info.st_ctim)};
 }
 
+// The file name handed to SQLite. The client database is opened for every statement, so the
+// name made for an absolute path is kept (a relative one depends on the working folder).
+QByteArray SqliteSession::nativePathOf(const QString &path)
+{
+    thread_local struct {
+        QString path;
+        QByteArray native;
+    } last;
+    if (last.path == path && !path.isEmpty())
+        return last.native;
+    const QByteArray native = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    if (QDir::isAbsolutePath(path))
+        last = {path, native};
+    return native;
+}
+
 std::unique_ptr<SqliteSession> SqliteSession::open(const QString &path, ConnectMode mode)
 {
     // SQLite would create a missing file; the databases are only ever opened, never made here.
     // Whatever changes after this look, the next use sees as a change and opens afresh.
-    const QByteArray nativePath = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    const QByteArray nativePath = nativePathOf(path);
     const std::optional<FileIdentity> identity = path.isEmpty() ? std::nullopt : identityOf(nativePath);
     if (!identity || !S_ISREG(identity->mode))
         throw DbErrors::fileNotFound(path);
@@ -93,10 +110,11 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString &path, ConnectM
     std::unique_ptr<SqliteSession> session(new SqliteSession(db, nativePath));
     session->m_identity = identity;
     sqlite3_busy_handler(db, waitForLock, nullptr);
-    session->run(QStringLiteral("PRAGMA schema_version"));
+    // Run directly: neither needs the dialect's translation nor a result.
+    session->runPlain("PRAGMA schema_version");
     if (mode == ConnectMode::ReadWrite) {
         // Rollback journal, never WAL: the client database may sit on a network drive.
-        session->run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        session->runPlain("PRAGMA journal_mode=DELETE");
     }
     return session;
 }

@@ -52,6 +52,7 @@ private:
         bool operator==(const FileIdentity &) const = default;
     };
     static std::optional<FileIdentity> identityOf(const QByteArray &path);
+    static QByteArray nativePathOf(const QString &path);
 
     SqliteSession(sqlite3 *db, QByteArray path) : m_db(db), m_path(std::move(path)) {}
     StatementResult step(sqlite3_stmt *statement);

@@ -222,9 +222,13 @@ void HtmlDocument::replaceChildren(_xmlNode *element, const QString &fragment)
         child = next;
     }
     if (wrapper) {
-        for (xmlNodePtr child = wrapper->children; child; child = child->next) {
-            if (xmlNodePtr copy = xmlDocCopyNode(child, m_doc, 1))
-                xmlAddChild(element, copy); // may merge text nodes, which frees `copy`
+        for (xmlNodePtr child = wrapper->children; child;) {
+            xmlNodePtr next = child->next;
+            xmlUnlinkNode(child);
+            // Moved rather than copied: xmlAddChild hands the node and its subtree to this page
+            // (and out of the parse's id table); merging text nodes frees `child`.
+            xmlAddChild(element, child);
+            child = next;
         }
     }
     xmlFreeDoc(parsed);
