@@ -9,7 +9,6 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <cctype>
 #include <chrono>
@@ -62,17 +61,6 @@ bool writesInTransaction(const QByteArray &text)
 }
 }
 
-std::optional<SqliteSession::FileIdentity> SqliteSession::identityOf(const QByteArray &path)
-{
-    struct stat info;
-    if (::stat(path.constData(), &info) != 0)
-        return std::nullopt;
-    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    return FileIdentity{static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino),
-                        static_cast<quint32>(info.st_mode), static_cast<qint64>(info.st_size),
-                        ns(info.st_mtim), ns(info.st_ctim)};
-}
-
 // The file name handed to SQLite. The client database is opened for every statement, so the
 // name made for an absolute path is kept (a relative one depends on the working folder).
 QByteArray SqliteSession::nativePathOf(const QString &path)
@@ -94,8 +82,8 @@ std::unique_ptr<SqliteSession> SqliteSession::open(const QString &path, ConnectM
     // SQLite would create a missing file; the databases are only ever opened, never made here.
     // Whatever changes after this look, the next use sees as a change and opens afresh.
     const QByteArray nativePath = nativePathOf(path);
-    const std::optional<FileIdentity> identity = path.isEmpty() ? std::nullopt : identityOf(nativePath);
-    if (!identity || !S_ISREG(identity->mode))
+    const std::optional<FileStamp> identity = path.isEmpty() ? std::nullopt : FileStamp::of(nativePath);
+    if (!identity || !identity->isRegularFile())
         throw DbErrors::fileNotFound(path);
 
     const int flags = mode == ConnectMode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
@@ -131,7 +119,7 @@ bool SqliteSession::keepable() const
 
 bool SqliteSession::reusable() const
 {
-    return keepable() && m_identity && identityOf(m_path) == m_identity;
+    return keepable() && m_identity && FileStamp::of(m_path) == m_identity;
 }
 
 void SqliteSession::runPlain(const char *sql)

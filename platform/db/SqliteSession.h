@@ -2,6 +2,7 @@
 
 #include "ConnectMode.h"
 #include "DbSession.h"
+#include "FileStamp.h"
 
 #include <QByteArray>
 
@@ -40,18 +41,6 @@ public:
     static constexpr int BusyTimeoutMs = 5000;
 
 private:
-    // What stat() tells of the file: which file the path names, and its size, permissions
-    // and times (to the nanosecond), each of which any change of it moves.
-    struct FileIdentity {
-        quint64 device = 0;
-        quint64 inode = 0;
-        quint32 mode = 0;
-        qint64 size = 0;
-        qint64 modifiedNs = 0;
-        qint64 changedNs = 0;
-        bool operator==(const FileIdentity &) const = default;
-    };
-    static std::optional<FileIdentity> identityOf(const QByteArray &path);
     static QByteArray nativePathOf(const QString &path);
 
     SqliteSession(sqlite3 *db, QByteArray path) : m_db(db), m_path(std::move(path)) {}
@@ -60,6 +49,6 @@ private:
 
     sqlite3 *m_db;
     QByteArray m_path;
-    std::optional<FileIdentity> m_identity; // of the file just before it was opened
+    std::optional<FileStamp> m_identity; // of the file just before it was opened
     bool m_failed = false;
 };

@@ -1,6 +1,7 @@
 #include "SettingsHive.h"
 
 #include "DxoError.h"
+#include "FileStamp.h"
 #include "HiveShape.h"
 #include "SettingsFileLock.h"
 
@@ -14,28 +15,12 @@
 #include <map>
 #include <utility>
 
-#include <sys/stat.h>
-
 namespace {
-// What tells one version of a file from the next: every save renames a new file over the old.
-struct FileVersion {
-    qint64 device = 0, inode = 0, size = 0, modifiedNs = 0, changedNs = 0;
-    bool operator==(const FileVersion &) const = default;
-};
-
-std::optional<FileVersion> versionOf(const QString &path)
-{
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return std::nullopt;
-    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    return FileVersion{qint64(info.st_dev), qint64(info.st_ino), qint64(info.st_size), ns(info.st_mtim), ns(info.st_ctim)};
-}
-
-// The last parse of each hive file, shared by every SettingsHive of that file.
+// The last parse of each hive file, shared by every SettingsHive of that file, with the stamp
+// of the file it was parsed from (every save renames a new file over the old).
 struct ParsedFiles {
     QMutex mutex;
-    std::map<QString, std::pair<FileVersion, QJsonObject>> files;
+    std::map<QString, std::pair<FileStamp, QJsonObject>> files;
 };
 
 ParsedFiles &parsedFiles()
@@ -128,7 +113,7 @@ QJsonObject SettingsHive::load() const
 {
     // Reading and parsing the file at every read of a value would cost every query that
     // reads the client database's location a file read.
-    const std::optional<FileVersion> version = versionOf(m_filePath);
+    const std::optional<FileStamp> version = FileStamp::of(m_filePath);
     ParsedFiles &parsed = parsedFiles();
     QMutexLocker lock(&parsed.mutex);
     const auto known = parsed.files.find(m_filePath);
@@ -136,7 +121,7 @@ QJsonObject SettingsHive::load() const
         return known->second.second;
     parsed.files.erase(m_filePath);
     QJsonObject root = parse();
-    if (version && versionOf(m_filePath) == version)
+    if (version && FileStamp::of(m_filePath) == version)
         parsed.files[m_filePath] = {*version, root};
     return root;
 }

@@ -1,18 +1,17 @@
 #include "DeploymentSettings.h"
 
 #include "DxoError.h"
+#include "FileStamp.h"
 #include "ProgramFolder.h"
 #include "TickClock.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 
 #include <optional>
 
-#include <sys/stat.h>
 
 namespace {
 const QString kSource = QStringLiteral("KORBASE");
@@ -40,28 +39,9 @@ QString marker(const QSettings &file, const QString &path, const QString &key)
     return value;
 }
 
-// The file's version: which file the path names, its size and its times (a read of the
-// modification time that needs no time zone, which a QDateTime would look up every time).
-struct FileVersion {
-    quint64 inode = 0;
-    qint64 size = -1;
-    qint64 modifiedNs = -1;
-    qint64 changedNs = -1;
-    bool operator==(const FileVersion &) const = default;
-};
-
-FileVersion versionOf(const QString &path)
-{
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return {};
-    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    return {quint64(info.st_ino), qint64(info.st_size), ns(info.st_mtim), ns(info.st_ctim)};
-}
-
 struct Cached {
     QString folder;
-    FileVersion version;
+    std::optional<FileStamp> version;
     quint32 lookedAt = 0; // TickClock
     std::optional<DeploymentSettings> settings;
 };
@@ -94,7 +74,7 @@ DeploymentSettings DeploymentSettings::current()
     if (cached.settings && cached.folder == folder && TickClock::elapsed(cached.lookedAt, now) < RecheckAfterMs)
         return *cached.settings;
     const QString path = QDir(folder).filePath(fileName());
-    const FileVersion version = versionOf(path);
+    const std::optional<FileStamp> version = FileStamp::of(path);
     if (!cached.settings || cached.folder != folder || cached.version != version) {
         cached.settings.reset();
         const DeploymentSettings loaded = load(path);
