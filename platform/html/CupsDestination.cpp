@@ -10,7 +10,6 @@
 
 #include <initializer_list>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -48,9 +47,8 @@ OwnedIpp printerAttributes(const cups_dest_t &dest, std::initializer_list<const 
         return OwnedIpp(nullptr, &ippDelete);
     ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    const std::vector<const char *> requested(names);
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  static_cast<int>(requested.size()), nullptr, requested.data());
+                  static_cast<int>(names.size()), nullptr, names.begin());
     return OwnedIpp(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"), &ippDelete);
 }
 
@@ -107,16 +105,15 @@ CupsJob::State stateOf(ipp_jstate_t state)
 }
 
 // This user's jobs on the destination's queue, ended ones too: CUPS may have printed a small
-// job before it is looked for. `error` is set when CUPS could not list them.
-QList<CupsJob> userJobs(const QString &printerName, std::optional<QString> &error)
+// job before it is looked for. Nothing when CUPS could not list them (`cupsLastErrorString`
+// then says why).
+std::optional<QList<CupsJob>> userJobs(const QString &printerName)
 {
     const QByteArray queue = queueOf(printerName).toUtf8();
     cups_job_t *jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.constData(), 1, CUPS_WHICHJOBS_ALL);
-    if (count < 0) {
-        error = fromCups(cupsLastErrorString());
-        return {};
-    }
+    if (count < 0)
+        return std::nullopt;
     const auto release = qScopeGuard([&] { cupsFreeJobs(count, jobs); });
     QList<CupsJob> listed;
     for (int i = 0; i < count; ++i)
@@ -156,41 +153,36 @@ QString missingJobReason(const QString &printerName, const QString &title)
 
 namespace CupsDestination {
 
-std::optional<QString> refusal(const QString &printerName)
+Readiness readiness(const QString &printerName)
 {
     const OwnedDest dest = namedDest(printerName);
     if (!dest)
-        return cannotBeReached(printerName);
-    return notAccepting(*dest, printerName);
+        return {cannotBeReached(printerName)};
+    if (std::optional<QString> refused = notAccepting(*dest, printerName))
+        return {std::move(refused)};
+    const std::optional<QList<CupsJob>> jobs = userJobs(printerName);
+    if (!jobs)
+        return {cannotBeReached(printerName)};
+    return {std::nullopt, CupsJobs::highestId(*jobs)};
 }
 
-JobsBefore jobsBefore(const QString &printerName)
+PrintOutcome outcome(const QString &printerName, const QString &title, int highestJobIdBefore)
 {
-    JobsBefore before;
-    const QList<CupsJob> jobs = userJobs(printerName, before.error);
-    if (before.error)
-        before.error = QStringLiteral("The printer \"%1\" cannot be reached: %2").arg(printerName, *before.error);
-    before.highestId = CupsJobs::highestId(jobs);
-    return before;
-}
-
-std::optional<QString> jobFailure(const QString &printerName, const QString &title, int highestIdBefore)
-{
-    std::optional<QString> error;
-    const QList<CupsJob> jobs = userJobs(printerName, error);
-    if (error)
-        return QStringLiteral("The printer \"%1\" did not confirm the job: %2").arg(printerName, *error);
-    switch (CupsJobs::verdict(jobs, highestIdBefore, title, fromCups(cupsUser()))) {
+    const std::optional<QList<CupsJob>> jobs = userJobs(printerName);
+    if (!jobs)
+        return PrintOutcome::failed(QStringLiteral("The printer \"%1\" did not confirm the job: %2")
+                                        .arg(printerName, fromCups(cupsLastErrorString())));
+    switch (CupsJobs::verdict(*jobs, highestJobIdBefore, title, fromCups(cupsUser()))) {
     case CupsJobs::Verdict::Held:
-        return std::nullopt;
+        return PrintOutcome::done();
     case CupsJobs::Verdict::Canceled:
-        return QStringLiteral("The job for the printer \"%1\" was canceled.").arg(printerName);
+        return PrintOutcome::failed(QStringLiteral("The job for the printer \"%1\" was canceled.").arg(printerName));
     case CupsJobs::Verdict::Aborted:
-        return QStringLiteral("The job for the printer \"%1\" was aborted.").arg(printerName);
+        return PrintOutcome::failed(QStringLiteral("The job for the printer \"%1\" was aborted.").arg(printerName));
     case CupsJobs::Verdict::Missing:
         break;
     }
-    return missingJobReason(printerName, title);
+    return PrintOutcome::failed(missingJobReason(printerName, title));
 }
 
 }

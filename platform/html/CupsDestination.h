@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintOutcome.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,24 +13,21 @@
 // engine submits through too).
 namespace CupsDestination {
 
-// Why the destination cannot take a job now (unknown to CUPS, or not accepting jobs, with
-// the reason its administrator gave); nothing when it takes jobs. `printerName` may carry an
-// instance ("Front Desk/draft").
-std::optional<QString> refusal(const QString &printerName);
-
-// Before a print: the highest id among this user's jobs on the destination's queue, active
-// and ended; `error` says why CUPS could not list them.
-struct JobsBefore {
-    int highestId = 0;
-    std::optional<QString> error;
+// Before a print: why the destination cannot take a job now (unknown to CUPS, not accepting
+// jobs, with the reason its administrator gave, or its jobs cannot be listed); else the highest
+// id among this user's jobs on its queue, active and ended, which the print's own job will
+// exceed. `printerName` may carry an instance ("Front Desk/draft").
+struct Readiness {
+    std::optional<QString> refusal;
+    int highestJobId = 0;
 };
-JobsBefore jobsBefore(const QString &printerName);
+Readiness readiness(const QString &printerName);
 
-// After a print that handed its document over under the job title `title`: nothing when CUPS
-// holds the job (a job of this user with that title, newer than `highestIdBefore`, not
-// canceled or aborted, still queued or already done); else why the print did not arrive, in
-// CUPS's words where the destination gives them (unknown, not accepting jobs, not taking this
-// user's jobs).
-std::optional<QString> jobFailure(const QString &printerName, const QString &title, int highestIdBefore);
+// After a print that handed its document over under the job title `title`: Printed when CUPS
+// holds the job (a job of this user with that title, newer than `highestJobIdBefore`, not
+// canceled or aborted, still queued or already done); else Failed with why the print did not
+// arrive, in CUPS's words where the destination gives them (unknown, not accepting jobs, not
+// taking this user's jobs).
+PrintOutcome outcome(const QString &printerName, const QString &title, int highestJobIdBefore);
 
 }

@@ -54,15 +54,6 @@ PrintOutcome wholeFile(const QString &outputFile)
     return PrintOutcome::done();
 }
 
-// A document painted to a printer counts as printed only when CUPS holds the job that the
-// print handed over under `title` (Qt hands it over when the painter ends).
-PrintOutcome heldByCups(const QString &printerName, const QString &title, int highestJobIdBefore)
-{
-    if (const std::optional<QString> failure = CupsDestination::jobFailure(printerName, title, highestJobIdBefore))
-        return PrintOutcome::failed(*failure);
-    return PrintOutcome::done();
-}
-
 PrintSink::Printers installedPrinters()
 {
     if (state().printerLookup)
@@ -120,25 +111,25 @@ PrintOutcome PrintSink::print(const PaintJob &paint, Dialog dialog, QWidget *par
         }
     }
     const bool toPrinter = printer.outputFormat() == QPrinter::NativeFormat;
+    QString title;
     int highestJobIdBefore = 0;
     if (toPrinter) {
         // A queue that takes no jobs gets none: nothing is painted for it.
-        if (const std::optional<QString> refusal = CupsDestination::refusal(printer.printerName()))
-            return PrintOutcome::failed(*refusal);
+        const CupsDestination::Readiness ready = CupsDestination::readiness(printer.printerName());
+        if (ready.refusal)
+            return PrintOutcome::failed(*ready.refusal);
         // The job's title tells it apart from this user's other jobs, and the highest job id
         // before the print from earlier jobs.
-        printer.setDocName(CupsJobs::jobTitle(documentName));
-        const CupsDestination::JobsBefore before = CupsDestination::jobsBefore(printer.printerName());
-        if (before.error)
-            return PrintOutcome::failed(*before.error);
-        highestJobIdBefore = before.highestId;
+        title = CupsJobs::jobTitle(documentName);
+        printer.setDocName(title);
+        highestJobIdBefore = ready.highestJobId;
     } else {
         outputFile = printer.outputFileName(); // as the dialog left it
     }
     PrintOutcome outcome = paint(printer);
     if (outcome.printed()) {
-        // The title the job went to CUPS under, should the painting have renamed it.
-        outcome = toPrinter ? heldByCups(printer.printerName(), printer.docName(), highestJobIdBefore)
+        // Qt hands the job to CUPS when the painter ends.
+        outcome = toPrinter ? CupsDestination::outcome(printer.printerName(), title, highestJobIdBefore)
                             : wholeFile(outputFile);
     }
     if (outcome.printed())
