@@ -21,15 +21,22 @@ bool changesInOneLine(QChar c)
     return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
+std::optional<QChar> inMultiLineBox(QChar c)
+{
+    if (isSeparator(c))
+        return QLatin1Char('\n');
+    if (isDropped(c))
+        return std::nullopt;
+    return c;
+}
+
 QString forMultiLineBox(const QString &text)
 {
     QString kept;
     kept.reserve(text.size());
     for (const QChar c : text) {
-        if (isSeparator(c))
-            kept += QLatin1Char('\n');
-        else if (!isDropped(c))
-            kept += c;
+        if (const std::optional<QChar> held = inMultiLineBox(c))
+            kept += *held;
     }
     return kept;
 }

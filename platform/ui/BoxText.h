@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 // What a text box keeps of a text that comes in (typed, pasted, dropped or set by the program).
 // A stray C0 control character (a NUL, a bell, an escape...) means nothing to a reader and must
 // not reach a statement or a printout: it is dropped. A separator (vertical tab, form feed and
@@ -19,6 +21,10 @@ bool isSeparator(QChar c);
 
 // A character that a one-line box does not hold as it is.
 bool changesInOneLine(QChar c);
+
+// What a multi-line box holds for `c`: `c` itself, a line break for a separator, nothing for a
+// dropped character.
+std::optional<QChar> inMultiLineBox(QChar c);
 
 QString forMultiLineBox(const QString &text);
 QString forOneLineBox(const QString &text);

@@ -21,8 +21,8 @@ void cleanDocumentInsertions(QObject *context, QTextDocument *document, std::fun
             int end = std::min(position + added, document->characterCount());
             for (int at = position; at < end; ++at) {
                 const QChar c = document->characterAt(at);
-                const bool dropped = BoxText::isDropped(c);
-                if (!dropped && !BoxText::isSeparator(c))
+                const std::optional<QChar> held = BoxText::inMultiLineBox(c);
+                if (held == c)
                     continue;
                 // Made while the document announces its change, these edits are not announced
                 // again: the handler does not see its own work.
@@ -32,12 +32,12 @@ void cleanDocumentInsertions(QObject *context, QTextDocument *document, std::fun
                 }
                 cursor.setPosition(at);
                 cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
-                if (dropped) {
+                if (!held) {
                     cursor.removeSelectedText();
                     --at;
                     --end;
                 } else {
-                    cursor.insertText(QStringLiteral("\n")); // a paragraph break in its place
+                    cursor.insertText(QString(*held)); // a line break: a paragraph break in its place
                 }
             }
             if (editing)

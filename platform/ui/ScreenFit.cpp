@@ -106,21 +106,6 @@ const char *const SizeGiven = "dxoScreenFitGiven";
 
 enum class Step { Size, SizeAndPlace };
 
-// The frame to count for the window, and whether it is only estimated.
-struct CountedFrame {
-    QMargins margins;
-    bool estimated = false;
-};
-
-CountedFrame countedFrame(const QWidget *window)
-{
-    const QMargins reported = WindowFrame::reported(window);
-    if (!reported.isNull())
-        return {reported, false};
-    const QMargins estimate = WindowFrame::estimated(window);
-    return {estimate, !estimate.isNull()};
-}
-
 bool isMessageBox(const QWidget *window)
 {
     return qobject_cast<const QMessageBox *>(window) != nullptr;
@@ -136,7 +121,7 @@ QSize askedSize(const QWidget *window)
     return window->size();
 }
 
-void fit(QWidget *window, const QRect &available, const CountedFrame &counted, Step step)
+void fit(QWidget *window, const QRect &available, const WindowFrame::Counted &counted, Step step)
 {
     const QMargins &frame = counted.margins;
     if (!window || !window->isWindow() || !available.isValid())
@@ -180,12 +165,6 @@ bool frameNewlyReported(const QWidget *window)
            && !WindowFrame::reported(window).isNull();
 }
 
-bool placesItself(const QWidget *window)
-{
-    const Qt::WindowType type = window->windowType();
-    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop;
-}
-
 }
 
 void fitInto(QWidget *window, const QRect &available, const QMargins &frame)
@@ -195,7 +174,7 @@ void fitInto(QWidget *window, const QRect &available, const QMargins &frame)
 
 void fitInto(QWidget *window, const QRect &available)
 {
-    fit(window, available, countedFrame(window), Step::SizeAndPlace);
+    fit(window, available, WindowFrame::counted(window), Step::SizeAndPlace);
 }
 
 void keepOnScreen(QWidget *window)
@@ -226,10 +205,10 @@ bool Filter::eventFilter(QObject *watched, QEvent *event)
     if (!watched->isWidgetType())
         return QObject::eventFilter(watched, event);
     auto *window = static_cast<QWidget *>(watched);
-    if (!window->isWindow() || placesItself(window))
+    if (!window->isWindow() || WindowFrame::placesItself(window))
         return QObject::eventFilter(watched, event);
     const auto fitted = [window](Step step) {
-        fit(window, WindowFrame::availableArea(window), countedFrame(window), step);
+        fit(window, WindowFrame::availableArea(window), WindowFrame::counted(window), step);
     };
     if (type == QEvent::Show) {
         // Only shows the program asks for (a window the user brings back is left where it was),

@@ -10,13 +10,17 @@
 
 namespace WindowFrame {
 
+bool placesItself(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop;
+}
+
 namespace {
 
 bool decorated(const QWidget *window)
 {
-    const Qt::WindowType type = window->windowType();
-    return !(window->windowFlags() & (Qt::FramelessWindowHint | Qt::BypassWindowManagerHint))
-           && type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen && type != Qt::Desktop;
+    return !(window->windowFlags() & (Qt::FramelessWindowHint | Qt::BypassWindowManagerHint)) && !placesItself(window);
 }
 
 QMargins windowSystemFrame(const QWidget *window)
@@ -70,10 +74,18 @@ QMargins estimated(const QWidget *window)
     return {EstimatedBorder, EstimatedBorder + titleBar, EstimatedBorder, EstimatedBorder};
 }
 
-QMargins of(const QWidget *window)
+Counted counted(const QWidget *window)
 {
     const QMargins frame = reported(window);
-    return frame.isNull() ? estimated(window) : frame;
+    if (!frame.isNull())
+        return {frame, false};
+    const QMargins estimate = estimated(window);
+    return {estimate, !estimate.isNull()};
+}
+
+QMargins of(const QWidget *window)
+{
+    return counted(window).margins;
 }
 
 QRect availableArea(const QWidget *window)

@@ -19,8 +19,16 @@ namespace WindowFrame {
 // window has no frame).
 QMargins reported(const QWidget *window);
 
-// The frame to count for a window: the reported one, else an estimate. A window without
-// decoration has none.
+// A window that places itself and takes no frame: a popup, a tool tip, a splash, the desktop.
+bool placesItself(const QWidget *window);
+
+// The frame to count for a window: the reported one, else an estimate, and which of the two.
+// A window without decoration has none.
+struct Counted {
+    QMargins margins;
+    bool estimated = false;
+};
+Counted counted(const QWidget *window);
 QMargins of(const QWidget *window);
 
 // The estimate for a window whose frame is not reported yet: the frame reported for another

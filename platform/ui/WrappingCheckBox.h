@@ -10,7 +10,6 @@ class WrappingCheckBox : public QCheckBox {
 public:
     WrappingCheckBox(const QString &caption, int lineWidth, QWidget *parent = nullptr);
 
-    int lineWidth() const { return m_lineWidth; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
