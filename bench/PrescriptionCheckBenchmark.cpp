@@ -132,11 +132,6 @@ WarningLists bareLists(const BareInterax &engine, BareConnection &drugs, const Q
                   [&names](sqlite3_stmt *s) {
                       names.insert(static_cast<qint16>(sqlite3_column_int(s, 0)), BareConnection::text(s, 1));
                   });
-    QList<CheckedDrug> checked;
-    for (qint16 id : checkedIDs) {
-        if (id != 0 && std::none_of(checked.cbegin(), checked.cend(), [id](const CheckedDrug &d) { return d.id == id; }))
-            checked.append({id, names.value(id)});
-    }
     const auto historyOf = [&history](qint16 drug) {
         QList<InteractionListEntry::Prescription> lines;
         for (const PatientHistory::Row &row : history) {
@@ -145,7 +140,7 @@ WarningLists bareLists(const BareInterax &engine, BareConnection &drugs, const Q
         }
         return lines;
     };
-    return WarningLists::build(results, checked, historyOf, washout);
+    return WarningLists::build(results, names, historyOf, washout);
 }
 
 WarningLists barePrescriptionCheck(BareInterax &engine, BareConnection &drugs, BareConnection &clients)

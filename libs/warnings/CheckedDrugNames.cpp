@@ -2,18 +2,15 @@
 
 namespace CheckedDrugNames {
 
-QList<CheckedDrug> of(const QList<qint16> &drugIDs, const QStringList &namesByPosition)
+QHash<qint16, QString> of(const QList<qint16> &drugIDs, const QStringList &namesByPosition)
 {
-    QList<CheckedDrug> drugs;
-    QList<qint16> seen;
+    QHash<qint16, QString> names;
     for (qsizetype i = 0; i < drugIDs.size(); ++i) {
         const qint16 id = drugIDs.at(i);
-        if (id == 0 || seen.contains(id))
-            continue;
-        seen.append(id);
-        drugs.append({id, namesByPosition.value(i)});
+        if (id != 0 && !names.contains(id))
+            names.insert(id, namesByPosition.value(i));
     }
-    return drugs;
+    return names;
 }
 
 }

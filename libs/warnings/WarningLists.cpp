@@ -6,18 +6,15 @@
 
 using InteractionListEntry::HistoryBlock;
 
-WarningLists WarningLists::build(const InteractionResults &results, const QList<CheckedDrug> &checked,
+WarningLists WarningLists::build(const InteractionResults &results, const QHash<qint16, QString> &checked,
                                  const HistoryOfDrug &history, InteractionListEntry::Washout washout,
                                  const QLocale &locale)
 {
-    QHash<qint16, QString> names;
-    for (const CheckedDrug &drug : checked)
-        names.insert(drug.id, drug.name);
     // One block per drug of the line, in the engine's order; a category gets none.
     const auto entry = [&](const InteractionLine &line) {
         QList<HistoryBlock> blocks;
         for (const qint16 drug : line.drugIDs)
-            blocks.append({names.value(drug), history(drug)});
+            blocks.append({checked.value(drug), history(drug)});
         return InteractionListEntry::compose(line.text, blocks, washout, locale);
     };
 

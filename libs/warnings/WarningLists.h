@@ -27,9 +27,9 @@ struct WarningLists {
     // The patient's saved prescriptions of one drug, in the order they were saved.
     using HistoryOfDrug = std::function<QList<InteractionListEntry::Prescription>(qint16 drugId)>;
 
-    // `checked` are the drugs of the check (those the engine left in) with the names their
-    // blocks show; a drug that is none of them shows an empty name.
-    static WarningLists build(const InteractionResults &results, const QList<CheckedDrug> &checked,
+    // `checked` names the drugs of the check (those the engine left in) by ID, as their blocks
+    // show them; a drug that is none of them shows an empty name.
+    static WarningLists build(const InteractionResults &results, const QHash<qint16, QString> &checked,
                               const HistoryOfDrug &history,
                               InteractionListEntry::Washout washout = InteractionListEntry::Washout::Included,
                               const QLocale &locale = QLocale());

@@ -107,7 +107,7 @@ TEST(ListEntryText, TheListShowsTheResultAndKeepsTheWholeEntryAndItsCategory)
 using Kind = InteractionLine::Kind;
 
 // Names that hold ":" and "]", one a prefix of another, and two brands of one generic name.
-const QList<CheckedDrug> Checked{{3, QStringLiteral("Carprofen")},
+const QHash<qint16, QString> Checked{{3, QStringLiteral("Carprofen")},
                                  {8, QStringLiteral("Vitamin B: complex")},
                                  {9, QStringLiteral("Vitamin B")},
                                  {12, QStringLiteral("Factor [VIII]")},
