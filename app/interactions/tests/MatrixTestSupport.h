@@ -78,24 +78,15 @@ private:
     QList<EngineCall> *m_calls;
 };
 
-// While it lives, "KORIAX.Interaxiom" makes recording checkers; then the real one again.
+// While it lives, "KORIAX.Interaxiom" makes recording checkers; then whatever made them before.
 class RecordingEngine {
 public:
-    RecordingEngine()
-    {
-        ObjectFactory::registerClass(QStringLiteral("KORIAX.Interaxiom"), [this] {
-            return std::unique_ptr<FactoryObject>(std::make_unique<RecordingInterax>(&calls));
-        });
-    }
-    ~RecordingEngine()
-    {
-        ObjectFactory::registerClass(QStringLiteral("KORIAX.Interaxiom"),
-                                     [] { return std::unique_ptr<FactoryObject>(std::make_unique<Interaxiom>()); });
-    }
-    RecordingEngine(const RecordingEngine &) = delete;
-    RecordingEngine &operator=(const RecordingEngine &) = delete;
-
     QList<EngineCall> calls;
+
+private:
+    const ObjectFactory::Override m_engine{QStringLiteral("KORIAX.Interaxiom"), [this] {
+        return std::unique_ptr<FactoryObject>(std::make_unique<RecordingInterax>(&calls));
+    }};
 };
 
 // The drug IDs a check over `kept` hands the engine: those drugs, then zeros up to ten.

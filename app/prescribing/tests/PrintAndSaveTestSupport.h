@@ -78,34 +78,22 @@ private:
     QList<CheckCall> *m_calls;
 };
 
-// While it lives, both checkers record what they were handed; then the real ones again.
+// While it lives, both checkers record what they were handed; then whatever made them before.
 class RecordingEngines {
 public:
-    RecordingEngines()
-    {
-        install<OneDrugInterax>(QStringLiteral("KORIAX.OneDrugInterax"), &calls);
-        install<Interaxiom>(QStringLiteral("KORIAX.Interaxiom"), &calls);
-    }
-    ~RecordingEngines()
-    {
-        ObjectFactory::registerClass(QStringLiteral("KORIAX.OneDrugInterax"),
-                                     [] { return std::unique_ptr<FactoryObject>(std::make_unique<OneDrugInterax>()); });
-        ObjectFactory::registerClass(QStringLiteral("KORIAX.Interaxiom"),
-                                     [] { return std::unique_ptr<FactoryObject>(std::make_unique<Interaxiom>()); });
-    }
-    RecordingEngines(const RecordingEngines &) = delete;
-    RecordingEngines &operator=(const RecordingEngines &) = delete;
-
     QList<CheckCall> calls;
 
 private:
     template <typename Real>
-    static void install(const QString &id, QList<CheckCall> *calls)
+    static ObjectFactory::Creator recording(const QString &id, QList<CheckCall> *calls)
     {
-        ObjectFactory::registerClass(id, [id, calls] {
-            return std::unique_ptr<FactoryObject>(std::make_unique<RecordingChecker<Real>>(id, calls));
-        });
+        return [id, calls] { return std::unique_ptr<FactoryObject>(std::make_unique<RecordingChecker<Real>>(id, calls)); };
     }
+
+    const ObjectFactory::Override m_oneDrug{QStringLiteral("KORIAX.OneDrugInterax"),
+                                            recording<OneDrugInterax>(QStringLiteral("KORIAX.OneDrugInterax"), &calls)};
+    const ObjectFactory::Override m_all{QStringLiteral("KORIAX.Interaxiom"),
+                                        recording<Interaxiom>(QStringLiteral("KORIAX.Interaxiom"), &calls)};
 };
 
 // Message boxes answered by a function of the prompt.
