@@ -58,18 +58,25 @@ bool isCommandButton(const QAbstractButton *button)
     return qobject_cast<const QPushButton *>(button) || qobject_cast<const QToolButton *>(button);
 }
 
-// Presses, by Return and by the keypad's Enter, every push and tool button a window shows, on
-// every page of its tab widgets; each button enabled for its turn, and every button's own
-// handlers cut off, so only the presses are seen. Returns the buttons pressed.
-QSet<QString> expectEnterPressesEachButton(QWidget *window)
+// Cuts off the handlers of every push and tool button of `window` and records each press in
+// `pressed` instead.
+void recordPresses(QWidget *window, QStringList &pressed)
 {
-    QStringList pressed;
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (!isCommandButton(button))
             continue;
         QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
         QObject::connect(button, &QAbstractButton::clicked, window, [&pressed, button] { pressed << nameOf(button); });
     }
+}
+
+// Presses, by Return and by the keypad's Enter, every push and tool button a window shows, on
+// every page of its tab widgets; each button enabled for its turn, and every button's own
+// handlers cut off, so only the presses are seen. Returns the buttons pressed.
+QSet<QString> expectEnterPressesEachButton(QWidget *window)
+{
+    QStringList pressed;
+    recordPresses(window, pressed);
     QSet<QString> tested;
     const auto pressShownButtons = [&] {
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
@@ -209,12 +216,7 @@ TEST_F(EnterOnButtons, EnterOutsideTheButtonsPressesADialogsNamedDefaultOrNothin
         auto *dialog = qobject_cast<QDialog *>(window);
         ASSERT_NE(dialog, nullptr);
         QStringList pressed;
-        for (QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
-            if (!isCommandButton(button))
-                continue;
-            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
-            QObject::connect(button, &QAbstractButton::clicked, dialog, [&pressed, button] { pressed << nameOf(button); });
-        }
+        recordPresses(dialog, pressed);
         int finished = -1;
         QObject::connect(dialog, &QDialog::finished, dialog, [&finished](int result) { finished = result; });
         dialog->show();
